@@ -1,0 +1,36 @@
+#include "engine/base/Log.h"
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+namespace qv::Log {
+namespace {
+
+Sink currentSink;
+std::atomic<int> faults;
+
+} // namespace
+
+void Write(Level level, std::string_view message)
+{
+    static constexpr std::array kLabels{"info", "warning", "error", "fault"};
+    if (level == Level::Fault)
+        ++faults;
+    if (currentSink)
+        currentSink(level, message);
+    else
+        std::fputs(fmt::format("[{}] {}\n", kLabels[static_cast<size_t>(level)], message).c_str(), stderr);
+}
+
+Sink SetSink(Sink sink)
+{
+    return std::exchange(currentSink, std::move(sink));
+}
+
+int FaultCount()
+{
+    return faults;
+}
+
+} // namespace qv::Log

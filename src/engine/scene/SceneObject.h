@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class Component;
+class TypeInfo;
+
+/// How an interface node sits in its parent. All three are fractions of a rectangle, from its lower left corner.
+struct Anchoring {
+    /// Where `min` and `max` differ, the node stretches with that part of its parent.
+    Vec2 min{0.5f, 0.5f};
+    Vec2 max{0.5f, 0.5f};
+    /// The point of the node's own rectangle that its position names.
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+/// A node of the scene: a name, a place, children and components. Include Component.h to use it.
+class SceneObject final : public Entity {
+public:
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag;
+    /// Fades this object and all below it.
+    float opacity = 1;
+
+    /// The names from the root down, for messages.
+    std::string Path() const;
+    Layer GetLayer() const { return layer; }
+    void SetLayer(Layer value);
+
+    /// Its own switch, whatever its parents' are.
+    bool IsActiveSelf() const { return activeSelf; }
+    bool IsActive() const { return active; }
+    void SetActive(bool value);
+
+    /// Disables and destroys it and all below it now. Memory is freed at the end of the step.
+    void Destroy();
+    void DestroyAfter(float seconds);
+    /// Moves it to the root and spares it when scenes change.
+    void KeepAcrossScenes();
+
+    Ref<SceneObject> Parent() const { return parent; }
+    /// The list changes when children are added, moved or destroyed: copy it for a loop that may do that.
+    const std::vector<SceneObject*>& Children() const { return children; }
+    /// Becomes the last child of `newParent`, or a root. Without `keepWorldPlace` its local values stay instead.
+    void SetParent(Ref<SceneObject> newParent, bool keepWorldPlace = true);
+    /// The nearest object of that name below this one, active or not; "A/B" is the nearest B below the nearest A.
+    Ref<SceneObject> Find(std::string_view path) const;
+    /// This object and all below it, parents first.
+    void Visit(const std::function<void(SceneObject&)>& visitor);
+
+    Vec3 Position() const { return {toWorld.origin, worldZ}; }
+    void SetPosition(Vec3 position);
+    Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vec3 position);
+    /// Degrees, counter-clockwise.
+    float Rotation() const;
+    void SetRotation(float degrees);
+    float LocalRotation() const { return localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec2 WorldScale() const;
+    Vec2 LocalScale() const { return localScale; }
+    void SetLocalScale(Vec2 scale);
+    const Affine& ToWorld() const { return toWorld; }
+
+    /// The position measured from the anchor. Below a canvas, local units are reference pixels.
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 Size() const { return size; }
+    /// Children keep their anchored positions, and those that stretch follow.
+    void SetSize(Vec2 value);
+    const Anchoring& GetAnchoring() const { return anchoring; }
+    /// Keeps the anchored position; on a stretched axis the present size becomes the difference to the parent's.
+    void SetAnchoring(const Anchoring& value);
+    Rect LocalRect() const { return {-size * anchoring.pivot, size * (1.0f - anchoring.pivot)}; }
+    Rect WorldRect() const { return toWorld(LocalRect()); }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// The first component that is a `T`, which may be an interface; empty when there is none.
+    template <class T>
+    Ref<T> GetComponent() const;
+    /// All of this object and of those below it, active or not, parents first.
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren();
+    template <class T>
+    Ref<T> GetComponentInChildren()
+    {
+        const auto all = GetComponentsInChildren<T>();
+        return all.empty() ? Ref<T>() : all.front();
+    }
+    /// Looks at this object, then upwards.
+    template <class T>
+    Ref<T> GetComponentInParent() const
+    {
+        const Ref<T> own = GetComponent<T>();
+        return own || !parent ? own : parent->GetComponentInParent<T>();
+    }
+    /// Defined in Schema.h.
+    template <class T>
+    Ref<T> AddComponent();
+    Component& AddComponent(const TypeInfo& type);
+
+private:
+    friend class Component;
+    friend class World;
+
+    explicit SceneObject(std::string objectName);
+
+    std::vector<SceneObject*>& Siblings();
+    Vec2 ParentSize() const;
+    Vec2 AnchorPoint() const;
+    void UpdateWorldPlace();
+    void UpdateActivity();
+    void MarkActivity(std::vector<Component*>& affected);
+
+    Affine toWorld;
+    float worldZ = 0;
+    Vec3 localPosition;
+    Vec2 localScale{1, 1};
+    float localRotation = 0;
+    Vec2 size;
+    Anchoring anchoring;
+
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<Component*> placementWatchers;
+    Layer layer;
+    bool activeSelf = true;
+    bool active = false;
+    bool destroying = false;
+    bool keptAcrossScenes = false;
+};
+
+} // namespace qv
