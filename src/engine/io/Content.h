@@ -24,5 +24,7 @@ bool Exists(std::string_view path);
 const Json& Load(std::string_view path);
 /// The same for a path written in content; a missing file is reported at that place.
 const Json& Follow(const Json& path);
+/// Treats a JSON text like a file of the content; for tools and tests.
+const Json& Adopt(std::string_view text);
 
 } // namespace qv::Content

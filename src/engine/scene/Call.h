@@ -10,6 +10,9 @@ namespace qv {
 /// also be anywhere else in the template or scene.
 class Call {
 public:
+    /// Binds to the first component of `object` that has the operation; empty when none has. `argument` may be null.
+    static Call On(const SceneObject& object, const Json& name, const Json* argument);
+
     explicit operator bool() const { return operation != nullptr; }
     /// Does nothing once the receiver is destroyed; what the operation throws is logged as a fault.
     void operator()() const;
@@ -20,8 +23,6 @@ public:
     const Json& Argument() const { return *argument; }
 
 private:
-    friend void ReadValue(const Json& json, Call& call);
-
     Ref<Component> receiver;
     const TypeInfo::Operation* operation = nullptr;
     const Json* argument = nullptr;

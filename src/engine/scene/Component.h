@@ -72,6 +72,7 @@ protected:
     void WatchPlacement();
 
 private:
+    friend class ObjectBuilder;
     friend class RoutineScheduler;
     friend class SceneObject;
     friend class World;
@@ -88,6 +89,7 @@ private:
     /// The object's place in the world, its size or its layer has changed.
     virtual void OnPlaced() {}
 
+    using Entity::Expire;
     void Leave(Phase phase) { phasesLeft |= 1U << phase; }
     /// Runs the hooks that a change of the object's activity or of `switchedOn` calls for.
     void Synchronize();

@@ -112,6 +112,7 @@ public:
 
 private:
     friend class Component;
+    friend class ObjectBuilder;
     friend class World;
 
     explicit SceneObject(std::string objectName);

@@ -1,0 +1,130 @@
+#include "engine/io/Content.h"
+
+#include "engine/io/Expansion.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace qv::Content {
+namespace {
+
+namespace fs = std::filesystem;
+using Documents = std::map<std::string, Json, std::less<>>;
+
+std::vector<fs::path> searchRoots;
+Documents written;
+Documents expanded;
+
+std::string FileOf(std::string_view path)
+{
+    return fmt::format("{}.json", path.substr(0, path.find('#')));
+}
+
+/// The document, or its member, as it stands in the file.
+const Json& AsWritten(std::string_view path)
+{
+    const std::string file = FileOf(path);
+    auto entry = written.find(file);
+    if (entry == written.end())
+        entry = written.emplace(file, Json::Parse(ReadFile(file), file)).first;
+    const size_t hash = path.find('#');
+    return hash == std::string_view::npos ? entry->second : entry->second.At(path.substr(hash + 1));
+}
+
+void RequireExists(const Json& path)
+{
+    if (!Exists(path.AsString()))
+        path.Fail(fmt::format("there is no \"{}\" in the content", path.AsString()));
+}
+
+const Json& FollowAsWritten(const Json& path)
+{
+    RequireExists(path);
+    return AsWritten(path.AsString());
+}
+
+} // namespace
+
+void SetRoots(std::vector<fs::path> roots)
+{
+    searchRoots = std::move(roots);
+}
+
+fs::path Locate(std::string_view file)
+{
+    const fs::path relative = fs::path(file).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        return {};
+    for (const fs::path& root : searchRoots) {
+        std::error_code ignored;
+        if (fs::is_regular_file(root / relative, ignored))
+            return root / relative;
+    }
+    return {};
+}
+
+std::string ReadFile(std::string_view file)
+{
+    const fs::path path = Locate(file);
+    if (path.empty())
+        throw DataError(fmt::format("{}: there is no such file in the content", file));
+    const std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        throw DataError(fmt::format("{}: the file cannot be read", path.string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension)
+{
+    std::set<std::string> paths;
+    for (const fs::path& root : searchRoots) {
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, absent)) {
+            const fs::path& file = entry.path();
+            if (file.extension() == extension && !file.filename().string().starts_with('_'))
+                paths.insert(file.lexically_relative(root).replace_extension().generic_string());
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+bool Exists(std::string_view path)
+{
+    if (expanded.contains(path))
+        return true;
+    if (const std::string file = FileOf(path); !written.contains(file) && Locate(file).empty())
+        return false;
+    const size_t hash = path.find('#');
+    return hash == std::string_view::npos || AsWritten(path.substr(0, hash)).Find(path.substr(hash + 1)) != nullptr;
+}
+
+const Json& Load(std::string_view path)
+{
+    auto entry = expanded.find(path);
+    if (entry == expanded.end())
+        entry = expanded.emplace(path, Expand(AsWritten(path), FollowAsWritten)).first;
+    return entry->second;
+}
+
+const Json& Follow(const Json& path)
+{
+    RequireExists(path);
+    return Load(path.AsString());
+}
+
+const Json& Adopt(std::string_view text)
+{
+    auto entry = expanded.find(text);
+    if (entry == expanded.end())
+        entry = expanded.emplace(text, Expand(Json::Parse(text, "inline content"), FollowAsWritten)).first;
+    return entry->second;
+}
+
+} // namespace qv::Content

@@ -1,0 +1,139 @@
+#include "engine/nav/NavAgent.h"
+
+#include "engine/nav/NavArea.h"
+#include "engine/scene/Schema.h"
+
+namespace qv {
+namespace {
+
+constexpr int kStepsBetweenLooks = 8;
+constexpr float kSidestepStrength = 0.6f;
+/// How far ahead of an obstacle's edge an agent begins to go around it.
+constexpr float kObstacleForesight = 0.4f;
+
+std::vector<const NavAgent*> agents;
+
+Vec2 LeftOf(Vec2 direction)
+{
+    return {-direction.y, direction.x};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(NavAgent);
+
+void NavAgent::Describe(Schema<NavAgent>& schema)
+{
+    schema.Field("maxSpeed", &NavAgent::maxSpeed)
+        .Field("stoppingDistance", &NavAgent::stoppingDistance)
+        .Field("avoidRadius", &NavAgent::avoidRadius)
+        .Field("lookAheadDistance", &NavAgent::lookAheadDistance)
+        .Field("closerPointOnInvalid", &NavAgent::closerPointOnInvalid);
+}
+
+void NavAgent::OnEnable()
+{
+    agents.push_back(this);
+}
+
+void NavAgent::OnDisable()
+{
+    std::erase(agents, this);
+    Stop();
+}
+
+bool NavAgent::SetDestination(Vec2 destination)
+{
+    if (destination != Vec2(Position()) && !NavArea::PointIsValid(destination)) {
+        if (!closerPointOnInvalid) {
+            Stop();
+            destinationInvalid();
+            return false;
+        }
+        destination = NavArea::ClosestValidPoint(destination);
+    }
+    goal = destination;
+    if (hasPath && goal == Vec2(Position()))
+        Arrive();
+    else if (goal != Vec2(Position()) && !std::exchange(hasPath, true))
+        navigationStarted();
+    return true;
+}
+
+Vec2 NavAgent::MovingDirection() const
+{
+    const float remaining = Distance(goal, Position());
+    return hasPath && remaining > stoppingDistance ? (goal - Vec2(Position())) / remaining : Vec2();
+}
+
+void NavAgent::OnAnimate()
+{
+    if (!hasPath)
+        return;
+    Vec2 position = Position();
+    const float stride = maxSpeed * Time::Delta();
+    const float remaining = Distance(goal, position);
+    if (remaining <= std::max(stride, stoppingDistance)) {
+        if (remaining <= stride)
+            SetPosition(WithDepth(goal));
+        Arrive();
+        return;
+    }
+    if (stride <= 0)
+        return;
+
+    const Vec2 ahead = position + Steer(position, (goal - position) / remaining, remaining) * stride;
+    const Vec2 valid = NavArea::ClosestValidPoint(ahead);
+    const float correction = Distance(valid, position);
+    position = correction > 2 * stride ? position + (valid - position) * (stride / correction) : valid;
+    SetPosition(WithDepth(position));
+}
+
+Vec2 NavAgent::Steer(Vec2 position, Vec2 heading, float remaining)
+{
+    const Vec2 left = LeftOf(heading);
+    for (const NavObstacle* obstacle : NavObstacle::All()) {
+        const Vec2 toCenter = Vec2(obstacle->Position()) - position;
+        const float ahead = glm::dot(toCenter, heading);
+        const float aside = glm::dot(toCenter, left);
+        if (ahead <= 0 || ahead > std::min(remaining, obstacle->radius + kObstacleForesight) ||
+            std::abs(aside) >= obstacle->radius)
+            continue;
+        // Along the obstacle's rim, on the nearer side unless there is no ground to pass on.
+        float side = aside > 0 ? -1.0f : 1.0f;
+        if (!NavArea::PointIsValid(position + toCenter + left * (side * obstacle->radius * 1.05f)))
+            side = -side;
+        return glm::normalize(LeftOf(glm::normalize(toCenter)) * side + heading * 0.5f);
+    }
+
+    if (avoidRadius <= 0 || remaining < lookAheadDistance + avoidRadius)
+        return heading;
+    if (--stepsToNextLook < 0) {
+        stepsToNextLook = kStepsBetweenLooks;
+        sidestep = SidestepOfNeighbours(position, heading);
+    }
+    return sidestep == 0 ? heading : glm::normalize(heading + left * sidestep);
+}
+
+float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
+{
+    const Vec2 left = LeftOf(heading);
+    float pressure = 0;
+    for (const NavAgent* other : agents) {
+        const Vec2 offset = Vec2(other->Position()) - position;
+        const float room = avoidRadius + other->avoidRadius;
+        const float ahead = glm::dot(offset, heading);
+        const float aside = glm::dot(offset, left);
+        if (other != this && ahead >= 0 && ahead < lookAheadDistance + room && std::abs(aside) < room)
+            pressure += (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room);
+    }
+    return Clamp(pressure, -1, 1) * kSidestepStrength;
+}
+
+void NavAgent::Arrive()
+{
+    Stop();
+    destinationReached();
+}
+
+} // namespace qv

@@ -1,0 +1,88 @@
+#include "engine/physics/ColliderIndex.h"
+
+namespace qv {
+namespace {
+
+void TellComponents(const Collider& receiver, Collider& other)
+{
+    const auto& components = receiver.Object().Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (component.IsLive())
+            Guarded(component, [&] { component.OnTriggerEnter(other); });
+    }
+}
+
+} // namespace
+
+ColliderIndex& ColliderIndex::Instance()
+{
+    static ColliderIndex index;
+    return index;
+}
+
+void ColliderIndex::Add(Collider& collider)
+{
+    collider.filed = true;
+    collider.filedLayer = collider.Object().GetLayer();
+    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
+    collider.filedSlot = static_cast<uint32_t>(boxes.size());
+    boxes.push_back({collider.Bounds(), collider.Position(), &collider});
+    if (collider.isTrigger)
+        triggers.push_back(&collider);
+}
+
+void ColliderIndex::Update(Collider& collider)
+{
+    if (!collider.filed)
+        return;
+    if (collider.filedLayer == collider.Object().GetLayer()) {
+        layers[collider.filedLayer.Index()][collider.filedSlot] = {collider.Bounds(), collider.Position(), &collider};
+    } else {
+        Remove(collider);
+        Add(collider);
+    }
+}
+
+void ColliderIndex::Remove(Collider& collider)
+{
+    if (!std::exchange(collider.filed, false))
+        return;
+    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
+    for (auto later = boxes.erase(boxes.begin() + collider.filedSlot); later != boxes.end(); ++later)
+        --later->collider->filedSlot;
+    if (collider.isTrigger)
+        std::erase(triggers, &collider);
+    collider.touching.clear();
+    for (Collider* trigger : triggers)
+        std::erase(trigger->touching, collider.GetLifetime());
+}
+
+void ColliderIndex::DeliverContacts()
+{
+    Hits present;
+    present.colliders.assign(triggers.begin(), triggers.end());
+    for (Collider* trigger : present) {
+        if (!trigger->filed)
+            continue;
+        const Rect bounds = trigger->Bounds();
+        const Hits inside = Physics::OverlapBox(bounds.Center(), bounds.Size());
+        std::erase_if(trigger->touching, [&inside](Lifetime known) {
+            return std::ranges::find(inside, known, &Collider::GetLifetime) == inside.end();
+        });
+        for (Collider* other : inside) {
+            if (!trigger->filed)
+                break;
+            const bool isKnown = std::ranges::find(trigger->touching, other->GetLifetime()) != trigger->touching.end();
+            if (isKnown || !other->filed || &other->Object() == &trigger->Object())
+                continue;
+            trigger->touching.push_back(other->GetLifetime());
+            TellComponents(*trigger, *other);
+            // Another trigger hears of this one in its own turn.
+            if (!other->isTrigger)
+                TellComponents(*other, *trigger);
+        }
+    }
+}
+
+} // namespace qv

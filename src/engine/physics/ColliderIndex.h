@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+#include <array>
+
+namespace qv {
+
+/// The live colliders, in one flat array a layer. Each array is in the order of arrival, which is the order of
+/// query results.
+class ColliderIndex {
+public:
+    /// What a query reads, without touching the collider.
+    struct Box {
+        Rect bounds;
+        /// Its object's position.
+        Vec2 origin;
+        Collider* collider = nullptr;
+    };
+
+    static ColliderIndex& Instance();
+
+    void Add(Collider& collider);
+    void Update(Collider& collider);
+    void Remove(Collider& collider);
+
+    /// Calls `visit(box)` in order for each box that overlaps `area`.
+    template <class F>
+    void ForEachIn(const Rect& area, LayerMask mask, F visit) const
+    {
+        for (size_t layer = 0; layer < layers.size(); ++layer) {
+            if (!mask.Has(layer))
+                continue;
+            for (const Box& box : layers[layer]) {
+                if (box.bounds.Overlaps(area))
+                    visit(box);
+            }
+        }
+    }
+
+    static std::vector<Collider*>& ListOf(Hits& hits) { return hits.colliders; }
+
+    void DeliverContacts();
+
+private:
+    std::array<std::vector<Box>, Layer::kCount> layers;
+    std::vector<Collider*> triggers;
+};
+
+} // namespace qv

@@ -1,0 +1,219 @@
+#include "engine/scene/World.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/Content.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TweenScheduler.h"
+
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+World* current = nullptr;
+
+const Json& SceneDocument(std::string_view name)
+{
+    return Content::Load(fmt::format("scenes/{}", name));
+}
+
+template <class Predicate>
+SceneObject* FindActive(const std::vector<SceneObject*>& objects, const Predicate& matches)
+{
+    for (SceneObject* object : objects) {
+        if (!object->IsActive())
+            continue;
+        if (SceneObject* found = matches(*object) ? object : FindActive(object->Children(), matches))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+World::World() : routines(std::make_unique<RoutineScheduler>()), tweens(std::make_unique<TweenScheduler>())
+{
+    if (current)
+        throw std::logic_error("there can be only one world at a time");
+    current = this;
+    Time::Reset();
+}
+
+World::~World()
+{
+    DestroyRoots(true);
+    // Suspended routines and callbacks may hold things that reach for the world when they go.
+    routines->Sweep();
+    tweens->Sweep();
+    FreeDestroyed();
+    current = nullptr;
+}
+
+World& World::Current()
+{
+    if (!current)
+        throw std::logic_error("there is no world");
+    return *current;
+}
+
+void World::Step()
+{
+    Time::Advance();
+    RunPhase(Component::FixedUpdate, &Component::OnFixedUpdate);
+    RunStarts();
+    Physics::DeliverContacts();
+    RunPhase(Component::Update, &Component::OnUpdate);
+    RunStarts();
+    routines->ResumeDue();
+    tweens->Advance();
+    RunPhase(Component::Animate, &Component::OnAnimate);
+    RunPhase(Component::LateUpdate, &Component::OnLateUpdate);
+    RunStarts();
+    routines->ResumeAtEndOfStep();
+    if (pendingScene)
+        LoadSceneNow(*std::exchange(pendingScene, std::nullopt));
+    RunStarts();
+    routines->Sweep();
+    tweens->Sweep();
+    FreeDestroyed();
+}
+
+void World::RunStarts()
+{
+    for (size_t i = 0; i < waitingToStart.size(); ++i) {
+        Component* component = waitingToStart[i].Get();
+        if (!component)
+            continue;
+        component->startQueued = false;
+        if (!component->liveNow || component->startRan)
+            continue;
+        component->startRan = true;
+        for (auto& phase : phases)
+            phase.push_back(component);
+        Guarded(*component, [component] { component->OnStart(); });
+    }
+    waitingToStart.clear();
+}
+
+void World::RunPhase(Component::Phase phase, void (Component::*hook)())
+{
+    RunStarts();
+    // Only RunStarts adds to the list, so it can be compacted while it is walked.
+    std::vector<Component*>& members = phases[phase];
+    size_t kept = 0;
+    for (Component* component : members) {
+        if (component->liveNow)
+            Guarded(*component, [component, hook] { (component->*hook)(); });
+        if ((component->phasesLeft >> phase & 1U) == 0)
+            members[kept++] = component;
+    }
+    members.resize(kept);
+}
+
+void World::LoadScene(std::string_view name)
+{
+    SceneDocument(name);
+    pendingScene = name;
+}
+
+void World::LoadSceneNow(std::string_view name)
+{
+    const Json& document = SceneDocument(name);
+    DestroyRoots(false);
+    FreeDestroyed();
+    sceneName = name;
+    if (betweenScenes)
+        betweenScenes();
+    ObjectBuilder::BuildScene(document, true);
+    Broadcast([this](Component& component) { component.OnSceneLoaded(sceneName); });
+    RunStarts();
+}
+
+void World::DestroyRoots(bool alsoKept)
+{
+    const auto isDoomed = [alsoKept](const SceneObject* root) { return alsoKept || !root->keptAcrossScenes; };
+    for (auto next = std::ranges::find_if(roots, isDoomed); next != roots.end();
+         next = std::ranges::find_if(roots, isDoomed))
+        (*next)->Destroy();
+}
+
+void World::FreeDestroyed()
+{
+    if (!std::exchange(anyDestroyed, false))
+        return;
+    routines->Sweep();
+    for (auto& phase : phases)
+        std::erase_if(phase, [](const Component* component) { return component->IsDestroyed(); });
+    std::erase_if(objects, [](const auto& object) { return object->IsDestroyed(); });
+}
+
+SceneObject& World::CreateDormant(std::string name, SceneObject* parent)
+{
+    SceneObject& object = *objects.emplace_back(new SceneObject(std::move(name)));
+    object.parent = parent;
+    object.Siblings().push_back(&object);
+    object.SetAnchoredPosition({});
+    return object;
+}
+
+Ref<SceneObject> World::CreateObject(std::string name, Ref<SceneObject> parent)
+{
+    SceneObject& object = CreateDormant(std::move(name), parent.Get());
+    Awaken(object);
+    return &object;
+}
+
+void World::VisitActive(const std::function<void(SceneObject&)>& visitor) const
+{
+    std::vector<SceneObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        if (object->active) {
+            visitor(*object);
+            stack.insert(stack.end(), object->children.rbegin(), object->children.rend());
+        }
+    }
+}
+
+Ref<SceneObject> World::FindWithTag(std::string_view tag) const
+{
+    return FindActive(roots, [tag](const SceneObject& object) { return object.tag == tag; });
+}
+
+Ref<SceneObject> World::FindNamed(std::string_view name) const
+{
+    return FindActive(roots, [name](const SceneObject& object) { return object.name == name; });
+}
+
+void World::Broadcast(const std::function<void(Component&)>& hook)
+{
+    std::vector<Ref<Component>> listeners;
+    VisitActive([&listeners](SceneObject& object) {
+        for (const auto& component : object.components)
+            listeners.emplace_back(component.get());
+    });
+    for (const Ref<Component>& listener : listeners) {
+        if (Component* component = listener.Get(); component && component->liveNow)
+            Guarded(*component, [&] { hook(*component); });
+    }
+}
+
+void World::NotifyFocus(bool focused)
+{
+    Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void World::NotifyPause(bool paused)
+{
+    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void World::NotifyQuit()
+{
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
+} // namespace qv

@@ -1,0 +1,111 @@
+#include "engine/time/TweenScheduler.h"
+
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+Tween TweenScheduler::Add(Component& owner, Entity& target, std::function<glm::vec4()> get,
+                          std::function<void(glm::vec4)> set, glm::vec4 to, float duration)
+{
+    if (spare.empty())
+        spare.push_back(std::make_unique<Entry>());
+    Entry& entry = *entries.emplace_back(std::move(spare.back()));
+    spare.pop_back();
+    entry.id = ++lastId;
+    entry.owner = &owner;
+    entry.target = target.GetLifetime();
+    entry.get = std::move(get);
+    entry.set = std::move(set);
+    entry.to = to;
+    entry.duration = duration;
+    entry.madeInStep = Time::Steps();
+    return Tween(entry.id);
+}
+
+Tween TweenScheduler::AddCall(Component& owner, float delay, float interval, Action action)
+{
+    const Tween call = Add(owner, owner, {}, {}, {}, 0);
+    Entry& entry = *entries.back();
+    entry.delay = delay;
+    entry.interval = interval;
+    entry.onComplete = std::move(action);
+    return call;
+}
+
+TweenScheduler::Entry* TweenScheduler::Find(uint64_t id)
+{
+    const auto found = std::ranges::lower_bound(entries, id, {}, [](const auto& entry) { return entry->id; });
+    return found != entries.end() && (*found)->id == id && (*found)->IsRunning() ? found->get() : nullptr;
+}
+
+void TweenScheduler::KillAllOf(const Component& owner)
+{
+    for (const auto& entry : entries) {
+        if (entry->owner.GetLifetime() == owner.GetLifetime())
+            entry->ended = true;
+    }
+}
+
+void TweenScheduler::Begin(Entry& entry)
+{
+    if (!std::exchange(entry.hasFrom, true) && entry.get)
+        entry.from = entry.get();
+    if (std::exchange(entry.speedBased, false))
+        entry.duration = entry.duration > 0 ? glm::distance(entry.from, entry.to) / entry.duration : 0;
+}
+
+void TweenScheduler::Complete(Entry& entry)
+{
+    Begin(entry);
+    entry.ended = true;
+    if (entry.set)
+        entry.set(entry.loopKind == Tween::Loop::Yoyo && entry.loops % 2 == 0 ? entry.from : entry.to);
+    if (entry.onComplete && entry.owner)
+        entry.onComplete();
+}
+
+void TweenScheduler::Advance()
+{
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        Entry& entry = *entries[i];
+        if (entry.IsRunning() && entry.madeInStep != Time::Steps())
+            Guarded(*entry.owner, [&entry] { Advance(entry); });
+    }
+}
+
+void TweenScheduler::Advance(Entry& entry)
+{
+    entry.elapsed += entry.unscaled ? Time::kStep : Time::Delta();
+    const double time = entry.elapsed - entry.delay;
+    if (time < -kTimeTolerance)
+        return;
+    if (entry.interval > 0) {
+        entry.elapsed -= entry.interval;
+        entry.onComplete();
+        return;
+    }
+    Begin(entry);
+    const bool isOver = entry.loops != Tween::kForever && time + kTimeTolerance >= double{entry.duration} * entry.loops;
+    if (isOver || entry.duration <= 0) {
+        Complete(entry);
+        return;
+    }
+    double round = 0;
+    auto progress = static_cast<float>(std::modf(std::max(time, 0.0) / entry.duration, &round));
+    if (entry.loopKind == Tween::Loop::Yoyo && std::fmod(round, 2) == 1)
+        progress = 1 - progress;
+    entry.set(entry.from + (entry.to - entry.from) * Eased(entry.ease, progress));
+}
+
+void TweenScheduler::Sweep()
+{
+    for (auto& entry : entries) {
+        if (!entry->IsRunning()) {
+            *entry = {};
+            spare.push_back(std::move(entry));
+        }
+    }
+    std::erase(entries, nullptr);
+}
+
+} // namespace qv
