@@ -1,0 +1,21 @@
+#pragma once
+
+/// The numbers of the objective kinds whose status flags the battle obeys, named for what holds while a flag is
+/// locked (see GameManager::GetMissionStatus).
+namespace qv::MissionKind {
+
+inline constexpr int kNoCastleUpgrade = 1;
+inline constexpr int kTowersUnharmed = 2;
+inline constexpr int kOnlyListedSoldiers = 3;
+inline constexpr int kAnyHitLoses = 5;
+inline constexpr int kNoGoldTick = 10;
+inline constexpr int kNoSoldierCall = 11;
+inline constexpr int kNoHeroSkills = 12;
+inline constexpr int kNoKillGold = 13;
+inline constexpr int kNoCastleSkills = 14;
+inline constexpr int kDearerSoldiers = 16;
+inline constexpr int kLessRegeneration = 18;
+inline constexpr int kOnlyListedSkills = 19;
+inline constexpr int kRaisedSoldierLevel = 20;
+
+} // namespace qv::MissionKind
