@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+/// The plainest window at the end of a battle: it only leads back to the map.
+class Dialog_GameEnded : public Component {
+public:
+    static void Describe(Schema<Dialog_GameEnded>& schema);
+
+    void OnClickBackMap();
+
+protected:
+    /// Asks for an advert after every second result from the sixth stage on, or `always`; then saves.
+    static void CheckAds(bool always);
+};
+
+} // namespace qv
