@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/EventID.h"
+#include "engine/scene/Signal.h"
+
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+
+namespace qv {
+
+/// A value of any enumeration, or a text. Values of different enumerations are different keys.
+class EventKey {
+public:
+    template <class E>
+    requires std::is_enum_v<E> EventKey(E enumerator) : type(typeid(E)), value(static_cast<int>(enumerator)) {}
+    EventKey(std::string name) : type(typeid(std::string)), text(std::move(name)) {}
+
+    bool operator==(const EventKey&) const = default;
+    size_t Hash() const { return std::hash<const char*>()(type.name()) + static_cast<size_t>(value); }
+
+private:
+    std::type_index type;
+    int value = 0;
+    std::string text;
+};
+
+/// A skill, castle skill or bag item that the player has chosen and that someone else will carry out.
+struct Pick {
+    int number = 0;
+    /// Called when it is used, with the cooldown in seconds (0 for an item).
+    std::function<void(int cooldown)> action;
+};
+
+struct CastleUpgrade {
+    int summonType = 0;
+    /// The summonable soldier that it unlocks.
+    int soldierId = 0;
+};
+
+struct HitPoints {
+    float current = 0;
+    int maximum = 0;
+};
+
+using EventData = std::variant<std::monostate, int, Vec3, Ref<SceneObject>, Pick, CastleUpgrade, HitPoints>;
+
+struct EventParam {
+    EventData data;
+    EventKey key;
+
+    bool HasData() const { return !std::holds_alternative<std::monostate>(data); }
+    /// Null unless the data is a `T`.
+    template <class T>
+    const T* Get() const
+    {
+        return std::get_if<T>(&data);
+    }
+};
+
+using EventCustom = Signal<const EventParam&>;
+
+/// The scene's event bus. Listeners run inside TriggerEvent, in the order in which they registered; a component has
+/// one listener a key, registers when it is enabled and removes its listeners when it is disabled.
+class EventManager final : public Component {
+public:
+    /// Logs an error and is empty when the scene has none.
+    static Ref<EventManager> Instance();
+
+    static void RegisterListener(const EventKey& key, Component& owner,
+                                 std::function<void(const EventParam&)> listener);
+
+    /// For a member function, which may leave out the parameter: `RegisterListener(key, *this, &Hud::OnGoldValue)`.
+    template <class Owner, class Member>
+    requires std::is_member_function_pointer_v<Member>
+    static void RegisterListener(const EventKey& key, Owner& owner, Member listener)
+    {
+        RegisterListener(key, owner, [&owner, listener]([[maybe_unused]] const EventParam& param) {
+            if constexpr (std::is_invocable_v<Member, Owner&>)
+                (owner.*listener)();
+            else
+                (owner.*listener)(param);
+        });
+    }
+
+    static void RemoveListener(const EventKey& key, const Component& owner);
+    static void RemoveListeners(const Component& owner);
+    static void TriggerEvent(const EventKey& key, EventData data = {});
+
+private:
+    struct KeyHash {
+        size_t operator()(const EventKey& key) const { return key.Hash(); }
+    };
+
+    std::unordered_map<EventKey, EventCustom, KeyHash> eventDictionary;
+};
+
+} // namespace qv
