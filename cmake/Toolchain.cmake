@@ -18,27 +18,11 @@ if(MOLD)
 endif()
 
 # No fused multiply-add: the same seed must give the same battle on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
+add_link_options(-pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlaps that cannot happen inside std::string's operator+.
     add_compile_options(-Wno-restrict)
 endif()
-
-# A layer is an object library, so that components which only content names are still linked in.
-function(qelvarn_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "FOLDERS;USES")
-    list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
-    add_library(${name} OBJECT ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
-    target_link_libraries(${name} PUBLIC fmt::fmt glm::glm ${LAYER_USES})
-    target_precompile_headers(${name} PRIVATE ${QELVARN_PRECOMPILED})
-endfunction()
-
-set(QELVARN_PRECOMPILED
-    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-    <string> <string_view> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)

@@ -1,0 +1,50 @@
+# The kinds of target that the project is made of.
+
+set(QELVARN_PRECOMPILED
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <numbers> <optional>
+    <set> <span> <string> <string_view> <typeindex> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
+
+# One precompiled header serves all layers.
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
+target_include_directories(precompiled PUBLIC src tools)
+target_precompile_headers(precompiled PRIVATE ${QELVARN_PRECOMPILED})
+
+# A layer is all sources in its folders but main.cpp. It is an object library, so that components which only content
+# names are still linked in. LIBRARIES are its own affair; other layers do not see their headers.
+function(qelvarn_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "FOLDERS;USES;LIBRARIES")
+    list(JOIN LAYER_FOLDERS "," folders)
+    set_property(GLOBAL APPEND PROPERTY QELVARN_LAYERS ${folders})
+
+    list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
+    target_link_libraries(${name} PUBLIC precompiled ${LAYER_USES} PRIVATE ${LAYER_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(qelvarn_program name main layer)
+    file(GLOB source CONFIGURE_DEPENDS ${main})
+    if(source)
+        add_executable(${name} ${source})
+        target_link_libraries(${name} PRIVATE ${layer})
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+    endif()
+endfunction()
+
+# Fails the build when a file includes a header of a layer that was declared after its own.
+function(qelvarn_check_includes)
+    get_property(layers GLOBAL PROPERTY QELVARN_LAYERS)
+    add_custom_target(check-includes ALL
+        COMMAND cmake/check-includes ${layers}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        VERBATIM)
+endfunction()

@@ -1,0 +1,20 @@
+#include "app/Game.h"
+
+#include "engine/scene/World.h"
+
+namespace qv {
+
+Game::Game(const EngineOptions& options) : engine(options) {}
+
+Game::~Game()
+{
+    // The world goes first: its last words may need any of the other members.
+    Quit();
+}
+
+void Game::Start(std::string_view scene)
+{
+    World::Current().LoadSceneNow(scene);
+}
+
+} // namespace qv

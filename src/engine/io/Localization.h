@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class Language : uint8_t { English, Vietnamese };
+
+/// The table of texts: all files of content/text, each `{ "key": { "en": "...", "vi": "..." } }`. A key stands in only
+/// one of them, and a text that lacks "vi" falls back to English.
+namespace Localization {
+
+bool Has(std::string_view key);
+/// The text in the current language. Throws DataError for an unknown key.
+const std::string& Get(std::string_view key);
+const std::string& Get(std::string_view key, Language language);
+/// The text with `argument` in place of each "{0}".
+std::string Format(std::string_view key, std::string_view argument);
+
+/// The language of the table; at first that of the system.
+Language CurrentLanguage();
+void SetCurrentLanguage(Language language);
+
+Language SystemLanguage();
+/// Also makes it the current language.
+void SetSystemLanguage(Language language);
+/// For texts that follow the system's language, whatever the table's is.
+std::string BySystemLanguage(std::string_view english, std::string_view vietnamese);
+/// What the user's locale variables ask for.
+Language LanguageOfEnvironment();
+
+/// Reads the table now instead of at its first use. Throws DataError.
+void Load();
+
+} // namespace Localization
+} // namespace qv

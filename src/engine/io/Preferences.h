@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The preference store: texts, integers and floats by key, kept in preferences.json in the player's folder. A key
+/// that is absent, or holds another kind of value, reads as the fallback.
+namespace qv::Preferences {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// In alphabetical order.
+std::vector<std::string> Keys();
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes the store if it has changed; the engine does so at the end of every step. Whatever goes wrong, the file holds
+/// the old or the new values, whole. A failure is logged, gives false, and leaves the changes to be written later.
+bool Save();
+
+/// Replaces the store by that of a folder. An unreadable file is moved aside and the backup is loaded; throws when it
+/// cannot be moved, since the next save would overwrite it.
+void Open(const std::filesystem::path& folder);
+/// Saves, and leaves an empty store that is written nowhere.
+void Close();
+
+} // namespace qv::Preferences
