@@ -1,9 +1,6 @@
 #include "support/TestGame.h"
 
-#include "engine/io/Expansion.h"
 #include "engine/scene/Schema.h"
-
-#include <deque>
 
 namespace qv {
 
@@ -24,9 +21,7 @@ TestGame::TestGame(EngineOptions startOptions) : options(std::move(startOptions)
 
 Ref<SceneObject> TestGame::Make(std::string_view json, Ref<SceneObject> parent)
 {
-    // Templates point into their documents for good.
-    static std::deque<Json> documents;
-    return Instantiate(Read<TemplateRef>(documents.emplace_back(Json::Parse(json, "test"))), parent);
+    return Instantiate(Read<TemplateRef>(Content::Adopt(json)), parent);
 }
 
 void TestGame::Steps(int count)
