@@ -9,6 +9,7 @@ namespace qv {
 
 class Collider;
 class TypeInfo;
+class Visual;
 template <class T>
 class Schema;
 
@@ -47,6 +48,8 @@ public:
     void CancelCallsAndTweens();
 
     const TypeInfo& Type() const { return *typeInfo; }
+    /// Spares the drawing of a frame a dynamic cast for every component of the scene.
+    virtual Visual* AsVisual() { return nullptr; }
 
     /// After content has set the fields of the whole template, active or not: the place to check them (throw
     /// DataError) and to derive from them. It must not affect anything else.

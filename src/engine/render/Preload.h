@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/SpriteRef.h"
+#include "engine/scene/Template.h"
+
+namespace qv {
+
+// What a scene's objects show, active or not, is rasterised before its first frame. These add what the scene will
+// bring on later. They hold until the next scene is loaded, and cost nothing without a window.
+
+/// All art that the template names, and that of the templates it names in turn.
+void Preload(TemplateRef source);
+void Preload(const SpriteRef& sprite);
+
+} // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+/// The game's window: it shows the current world and feeds Input. There is at most one.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280;
+        int height = 720;
+        /// Draws the same pixels without a display; for screenshots.
+        bool offscreen = false;
+    };
+
+    /// What has happened since the last Poll.
+    struct Events {
+        bool closed = false;
+        std::optional<bool> focused;
+        std::optional<bool> minimized;
+    };
+
+    struct FrameStats {
+        int drawCalls = 0;
+        /// From the scene to the finished vertices.
+        double prepareMs = 0;
+        /// The pictures that had to be rasterised for this frame.
+        int rasterised = 0;
+    };
+
+    /// Throws std::runtime_error with one clear line when there is no display to draw on.
+    explicit Window(const Options& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Hands pointer and keys to Input. With nothing to report, it waits up to that long for something.
+    Events Poll(int waitMilliseconds = 0);
+    bool IsMinimized() const;
+
+    /// Draws the world and shows it. It waits for the display where that is possible, but do not rely on it.
+    FrameStats Draw();
+    /// Draws the world into a PNG file; throws std::runtime_error when it cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/render/SpriteRef.h"
+
+namespace qv {
+
+/// A picture that fills its object's rectangle; art with slices keeps its borders. An object that content gives no
+/// size takes the picture's. Without a picture it draws nothing.
+class Image final : public Graphic {
+public:
+    /// The side that stays as `fillAmount` falls. The radial ones start at the top.
+    enum class Fill { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
+
+    static void Describe(Schema<Image>& schema);
+
+    /// Gives the object the size of the picture.
+    void SetNativeSize();
+
+    void OnLoad() override;
+    void Draw(Painter& painter) override;
+    bool CatchesPointer(const DrawState& state) const override;
+
+    SpriteRef sprite;
+    /// The part that is shown, from 0 to 1.
+    float fillAmount = 1;
+    Fill fill = Fill::Left;
+    bool keepAspect = false;
+    bool flipX = false;
+    /// Stops the pointer, however transparent it is; so a stretched image is a panel that blocks input.
+    bool raycastTarget = true;
+};
+
+void ReadValue(const Json& json, Image::Fill& fill);
+
+} // namespace qv
