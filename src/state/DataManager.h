@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/time/DateTime.h"
+
+namespace qv {
+
+/// Keeps the progress in the preference store and on the game server. The one in the first scene loads it and lives on;
+/// it saves on every scene load and pause outside the opening scenes, and on quitting.
+class DataManager final : public Component {
+public:
+    static void Describe(Schema<DataManager>& schema);
+
+    static inline Ref<DataManager> Instance;
+
+    /// Loads the stored progress or, on a first start, stores the present one.
+    static void GameLaunch();
+    /// Everything but the tutorial steps and the VIP dates.
+    static void SaveGame();
+    /// Also the tutorial steps and the VIP dates. A missing or damaged entry leaves its value as it is.
+    static void LoadGame();
+    static void SaveTutorial();
+    /// Sets both VIP dates and stores them, without their time of day.
+    static void SaveDayVIP(DateTime now);
+
+    /// Sends the whole progress, and the units that arena opponents meet. The outcome is only logged.
+    void UploadData(const std::string& userId);
+    /// Sends the arena team behind a waiting overlay. The outcome is only logged.
+    Routine UploadFormationPVP(std::string jsonData, int power, std::string userID, std::string version) const;
+    void SetFormationTeam(std::string jsonData, int power, std::string userID, std::string version);
+    /// Tells the server, behind a waiting overlay, that this player uses up an attack.
+    void MakeBattleUser(std::string userID);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnSceneLoaded(std::string_view scene) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static void LoadTutorial();
+    static void LoadDayVIP();
+
+    Routine BehindOverlay(Routine request) const;
+
+    TemplateRef _dialogLoading;
+};
+
+} // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Arrays as single texts of the preference store. A missing entry reads as an empty array; so does a damaged one, which
+// is also logged.
+
+namespace qv {
+
+void StoreIntArray(std::string_view key, const std::vector<int>& values);
+std::vector<int> LoadIntArray(std::string_view key);
+
+/// False, with nothing stored, when a text is longer than 255 UTF-16 code units.
+bool StoreTextArray(std::string_view key, const std::vector<std::string>& texts);
+std::vector<std::string> LoadTextArray(std::string_view key);
+
+} // namespace qv
