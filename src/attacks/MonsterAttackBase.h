@@ -1,0 +1,41 @@
+#pragma once
+
+#include "attacks/AttackBase.h"
+#include "units/MonsterController.h"
+#include "units/SoldierBase.h"
+
+namespace qv {
+
+/// The base of the monsters' and bosses' attack components. The foe is the target on the player's side, or another
+/// monster under hypnosis.
+class MonsterAttackBase : public AttackBase {
+public:
+    void OnLoad() override;
+
+protected:
+    Ref<Unit> Foe() const override;
+    void Arm(BulletBase& bullet) const override;
+
+    /// Like Foe, but never the monster left over from a hypnosis that has ended.
+    Ref<Unit> StrictFoe() const;
+    /// It is fighting something that is not a castle or a tower.
+    bool HasNonTowerTarget() const;
+    /// The tag of the units it fights now.
+    std::string_view FoeTag() const;
+
+    /// Hurts each soldier within `radius` of its centre by `damage()`.
+    template <class F>
+    void StrikeSoldiersAround(float radius, F&& damage) const
+    {
+        ForEachAround(radius, "Soldier", [&damage](SceneObject&, IHealth& health) { health.ApplyDamage(damage()); });
+    }
+    /// Calls up pooled monsters on valid ground within 1 of itself.
+    void Summon(TemplateRef minion, int count = 1) const;
+
+    /// Empty on a boss.
+    Ref<MonsterController> monster;
+    /// The controller of a monster or of a boss.
+    Ref<EnemyFighter> enemy;
+};
+
+} // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Reusable.h"
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+class Animator;
+
+/// A slow shot at a fixed point, which misses a target that has walked on. With an animator it sets the trigger
+/// "play" on arrival, and that clip must end in Destroy.
+class BulletLauncher final : public Component, public IReusable {
+public:
+    static void Describe(Schema<BulletLauncher>& schema);
+
+    void LinearLaunch(Vec3 to);
+    void CurveLaunch(Vec3 from, Vec3 to);
+
+    void OnObjectReuse() override {}
+    void Destroy() override;
+
+    float atkDamage = 0;
+    /// The tag of the units it hurts.
+    std::string targetTag;
+
+private:
+    void Fly(Tween flight);
+    void CheckCollisionObject();
+
+    Ref<Animator> animator;
+};
+
+} // namespace qv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Signal.h"
+#include "engine/scene/Template.h"
+
+// What attacks, skills and items may ask of a unit, whatever its kind.
+
+namespace qv {
+
+class IHealth {
+public:
+    virtual ~IHealth() = default;
+
+    virtual void ApplyDamage(float damage) = 0;
+    /// `id` is the attacker's, by which a kill is credited.
+    virtual void ApplyDamage(int id, float damage) = 0;
+    /// Splash: hurts every unit of the receiver's side within `radius` of its centre, itself included.
+    virtual void ApplyDamageToNeighbourOject(float damage, float radius) = 0;
+    virtual void ApplyDamageToNeighbourOject(int id, float damage, float radius) = 0;
+    virtual void AdditionHealth(int hp) = 0;
+};
+
+/// What a unit's moves do at their hit frames. A unit overrides those it has.
+class IAttack {
+public:
+    virtual ~IAttack() = default;
+
+    virtual void Attack1() {}
+    virtual void Attack2() {}
+    virtual void Attack3() {}
+    virtual void Skill1() {}
+    virtual void Skill2() {}
+    virtual void Skill3() {}
+    virtual void Skill4() {}
+};
+
+class IDeath {
+public:
+    /// Raised at each death. Listeners stay on the list through the unit's pooled lives.
+    Signal<> OnKilled;
+};
+
+/// The status effects. A kind of unit is immune to those it does not override, and an effect that is running is
+/// neither stacked nor extended. Times are in seconds; `isDir` pushes to the right.
+class IEffect {
+public:
+    virtual ~IEffect() = default;
+
+    virtual void Mist(int /*armor*/, float /*time*/) {}
+    virtual void ReflectDamage(SceneObject& /*attacker*/, float /*damage*/) {}
+    /// For a while each attack heals.
+    virtual void RecoverHp() {}
+    virtual void RecoverHp(float /*time*/, float /*rate*/, int /*hp*/) {}
+    virtual void Slow() {}
+    /// The enemy side's push: backwards from where the unit faces.
+    virtual void PushAndSlow() {}
+    virtual void PushAndStun(float /*time*/, bool /*isDir*/) {}
+    virtual void PushAndSlow(bool /*isDir*/) {}
+    virtual void Rope(float /*time*/, float /*damagePer*/, TemplateRef /*effect*/) {}
+    virtual void Hypnotize() {}
+    /// The bag's poison, which takes a share of the victim's hit points.
+    virtual void Poison() {}
+    virtual void Poison(float /*health*/) {}
+    virtual void SpeedUp() {}
+    virtual void BuffDragon(float /*time*/) {}
+    virtual void Freeze() {}
+    virtual void Wrath() {}
+    virtual void Thunder() {}
+    virtual void ArmorBreaking(float /*time*/) {}
+    virtual void Stun(float /*time*/) {}
+    virtual void IncreaseDamage(float /*percent*/, float /*time*/) {}
+    virtual void IncreaseDef(float /*percent*/, float /*time*/) {}
+    virtual void LifeSteal() {}
+    virtual void Silent(float /*time*/) {}
+    virtual void Lock(float /*time*/) {}
+    virtual void Importal(float /*time*/) {}
+
+    bool isRope = false;
+    /// It fights for the other side.
+    bool isHypnotize = false;
+    /// Who hits it owes it a call of ReflectDamage.
+    bool isReflect = false;
+    bool isRecoverHp = false;
+};
+
+} // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "units/Contracts.h"
+
+#include <optional>
+
+namespace qv {
+
+/// The identifier of the unit to which a kill is credited, if any.
+using Attacker = std::optional<int>;
+
+/// The damage rule: armour 100 halves a hit. Armour below 0 counts as none.
+inline float DamageAfterArmor(float damage, int armor)
+{
+    return 100.0f / static_cast<float>(std::max(armor, 0) + 100) * damage;
+}
+
+inline void Hurt(IHealth& victim, Attacker attacker, float damage)
+{
+    attacker ? victim.ApplyDamage(*attacker, damage) : victim.ApplyDamage(damage);
+}
+
+/// Calls `action(SceneObject&, IHealth&)` for each object in a circle that has the tag and can be hurt.
+template <class F>
+void ForEachVictim(Vec2 center, float radius, LayerMask layers, std::string_view tag, F&& action)
+{
+    for (const Collider* collider : Physics::OverlapCircle(center, radius, layers)) {
+        SceneObject& object = collider->Object();
+        if (object.tag != tag)
+            continue;
+        if (const auto health = object.GetComponent<IHealth>())
+            action(object, *health);
+    }
+}
+
+} // namespace qv

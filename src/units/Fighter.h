@@ -1,0 +1,100 @@
+#pragma once
+
+#include "units/Damage.h"
+#include "units/StatusEffects.h"
+#include "units/Unit.h"
+
+namespace qv {
+
+class Animator;
+class NavAgent;
+
+/// The body of a unit that walks and fights: a soldier, a hero, a monster or a boss. It is a second base of those
+/// controllers, beside that of their side; see AllyFighter and EnemyFighter.
+class Fighter {
+public:
+    /// How far a unit that is not the hero looks for foes.
+    static constexpr float kScanRadius = 3;
+
+    Fighter(const Fighter&) = delete;
+    Fighter& operator=(const Fighter&) = delete;
+
+    Unit& AsUnit() const { return unit; }
+    /// A whole number from `atkMin` up to but without `atkMax`, whichever of them is larger.
+    int Roll() const;
+    void Flip();
+    /// -1 or 1: the x of the way it faces.
+    float Forward() const { return isFacing ? -1.0f : 1.0f; }
+    /// Hurts the units of its own side around its centre, itself included.
+    void SplashOwnSide(Attacker attacker, float damage, float radius) const;
+
+    Ref<Animator> animator;
+    Ref<NavAgent> navAgent;
+    Ref<Collider> boxCollider;
+    /// Holds the figure, and is mirrored to face left.
+    Ref<SceneObject> rootMotion;
+    StatusEffects effects;
+
+    float currentHp = 0;
+    float hp = 0;
+    int atk = 0;
+    int atkMin = 0;
+    int atkMax = 0;
+    int armor = 0;
+    float atkRange = 0;
+    /// Seconds between attacks.
+    float atkSpeed = 0;
+    float moveSpeed = 0;
+
+    Ref<SceneObject> target;
+    /// Where it walks to when its target is a castle.
+    Vec2 goal{};
+    LayerMask selfLayerMask;
+    LayerMask targetLayerMask;
+    std::string selfTag;
+    /// It faces left.
+    bool isFacing = false;
+    /// An attack or skill clip is playing.
+    bool isAnimationRunning = false;
+    /// The height of its centre above its feet, and the gap between the rays with which monsters test their reach.
+    float verticalDistanceBetweenRays = 0;
+
+protected:
+    explicit Fighter(Unit& self) : effects(self), unit(self) {}
+    ~Fighter() = default;
+
+    /// Finds the animator, agent and collider on its object and "RootMotion" below it, and takes its sizes from the
+    /// collider, whose height is spread over that many rays. For OnLoad.
+    void FindBody(int totalVerticalRays);
+    /// Alive, solid, facing right and at its normal speeds.
+    void ResetBody();
+    /// Dead: it can no longer be hit, stands still and starts its death clip.
+    void Collapse();
+
+    void SetRunning(bool running) const;
+    void StandStill() const;
+    /// Turns left for a negative `dx` and right for a positive one.
+    void Face(float dx);
+    void FaceWalkingDirection();
+    void SetAvoidance(float lookAhead, float radius) const;
+
+    /// Multiplies the speeds of its clips and of its walk, and its look-ahead.
+    void ScaleSpeeds(float factor) const;
+    void HaltSpeeds() const;
+    /// Clips at speed 1 and the walk at `moveSpeed`, whatever else is running.
+    void RestoreSpeeds() const;
+
+    // Status effects that are the same on every kind that suffers them.
+    void BreakArmor(float time);
+    void PoisonFor(float time, float interval, Action tick);
+    void ShowStun();
+
+    /// The agent's settings while it is not engaged.
+    float _lookAheadDistance = 0;
+    float _avoidRadius = 0;
+
+private:
+    Unit& unit;
+};
+
+} // namespace qv

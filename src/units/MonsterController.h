@@ -1,0 +1,68 @@
+#pragma once
+
+#include "units/EnemyFighter.h"
+
+namespace qv {
+
+/// Drives a wave monster: it marches on castle A, turns on the nearest foe, and pays gold when it dies.
+class MonsterController final : public EnemyFighter {
+public:
+    MonsterController();
+
+    void OnObjectReuse() override;
+    void Dead() override;
+
+    /// Where hit words appear.
+    Vec2 topPoint() const;
+    /// Sends a bomber on its last run.
+    void DoExplosive();
+    void ManualAttack();
+    void SpecialAttack();
+
+    void OnAnimationEnd() override;
+    void EventAttack() override;
+
+    using IEffect::RecoverHp;
+    void Slow() override;
+    void Stun(float time) override;
+    void Poison() override;
+    void Poison(float health) override;
+    void ArmorBreaking(float time) override;
+    void IncreaseDef(float percent, float time) override;
+    void RecoverHp(float time, float rate, int amount) override;
+    /// Ends all effects, without undoing what they changed.
+    void ResetAllEffect();
+
+    float rangeSkill = 0;
+    float rangeNormal = 0;
+    int killReward = 0;
+    bool isBomb = false;
+
+private:
+    void OnUpdate() override;
+    void Trigger(Move move) override;
+    void StandingState() override;
+    void ChasingState() override;
+    void AttackingState() override;
+    void TargetFinding() override;
+    void OnTargetDeath() override;
+    void OnDestinationReached() override;
+
+    void CheckTarget(SceneObject& nearest);
+    void NullTarget();
+    void PerformMove(Move move);
+    Routine Healing(float time, float rate, int amount);
+
+    /// The latest healing; an earlier one may still run beside it.
+    RoutineHandle ctRecoverHp;
+};
+
+/// For the attack component of a monster that does something as it dies.
+class IDeathBurst {
+public:
+    virtual ~IDeathBurst() = default;
+
+    virtual void MakeDamageDead() = 0;
+};
+
+} // namespace qv

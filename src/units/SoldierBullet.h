@@ -1,0 +1,54 @@
+#pragma once
+
+#include "units/BulletBase.h"
+
+namespace qv {
+
+class Animator;
+class SoldierController;
+
+/// A shot of the player's side, or of either arena team.
+class AllyBullet : public BulletBase {
+public:
+    /// The launcher, whose team it spares in the arena; without one it is on the player's side.
+    Ref<SoldierController> _soldier;
+
+protected:
+    void FlyStraight(Vec3 from, Vec3 to, float speed, Action arrived);
+    /// Hurts the foes within `radiusAoe`.
+    void CheckCollisionObject();
+    /// Just before a victim is hurt.
+    virtual void OnHit(SceneObject& victim) = 0;
+};
+
+/// An arrow, bolt or bomb. After an arc without a landing call it sticks where it fell and fades.
+class SoldierBullet final : public AllyBullet {
+public:
+    using BulletBase::CurveLaunch;
+    void LinearLaunch(Vec3 from, Vec3 to, float speed) override;
+    void CurveLaunch(Vec2 from, Vec2 to, float speed, float gravity, Landing OnFinish) override;
+
+private:
+    void OnHit(SceneObject& victim) override;
+    void Land();
+
+    Landing callback;
+    /// Once it has been launched with a landing call, all its hits show an explosion.
+    bool explodes = false;
+};
+
+/// A straight shot that bursts where it hits, through its animator's trigger "play".
+class LightBullet final : public AllyBullet {
+public:
+    static void Describe(Schema<LightBullet>& schema);
+
+    void LinearLaunch(Vec3 from, Vec3 to, float speed) override;
+
+private:
+    void OnHit(SceneObject& /*victim*/) override { DestroyExplode(); }
+    void DestroyExplode();
+
+    Ref<Animator> animator;
+};
+
+} // namespace qv

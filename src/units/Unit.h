@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Reusable.h"
+#include "units/Contracts.h"
+
+namespace qv {
+
+class GameManager;
+
+/// Anything that takes part in a battle and can be attacked: it is a SoldierBase or a MonsterBase.
+class Unit : public Component, public IReusable, public IDeath, public IEffect {
+public:
+    static constexpr Vec3 RESET_POSITION{-100, -100, -100};
+    static constexpr Vec2 RESET_SCALE{1, 1};
+
+    static void Describe(Schema<Unit>& schema);
+
+    /// Where shots aim, hits show and splashes start.
+    virtual Vec2 centerPoint() const { return Position(); }
+
+    /// Finds `iHealth` and `iAttack`.
+    void OnLoad() override;
+    void OnObjectReuse() override {}
+    /// Parks it for its pool.
+    void Destroy() final;
+
+    bool isDead = false;
+    /// A castle or a tower, which effects, skills and special attacks leave alone.
+    bool isTower = false;
+    Ref<IHealth> iHealth;
+    /// Empty on what does not attack.
+    Ref<IAttack> iAttack;
+    Ref<GameManager> gameManager;
+    /// Twice the size of its collider: the scale of the marks put on it.
+    float useableHeight = 0;
+    float useableWidth = 0;
+};
+
+} // namespace qv
