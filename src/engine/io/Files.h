@@ -13,7 +13,8 @@ namespace Files {
 /// Empty when there is no such file.
 std::optional<std::string> Read(const std::filesystem::path& file);
 /// Replaces the file in one go, durably, readable by its owner alone. A failure leaves the old one as it was.
-void Replace(const std::filesystem::path& file, std::string_view bytes);
+/// `beforeSwap` runs when the new bytes are safely on the disk and the old file is still in place.
+void Replace(const std::filesystem::path& file, std::string_view bytes, void (*beforeSwap)() = nullptr);
 /// Makes a folder that only its owner can enter, unless it exists.
 void MakePrivateFolder(const std::filesystem::path& folder);
 

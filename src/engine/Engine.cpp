@@ -1,0 +1,88 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/io/Content.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
+#include "engine/net/Web.h"
+#include "engine/scene/World.h"
+
+namespace qv {
+namespace {
+
+constexpr int kStepsBetweenFailedSaves = 5 * Time::kStepsPerSecond;
+
+Engine* currentEngine = nullptr;
+
+std::filesystem::path PreparedFolder(const std::filesystem::path& folder)
+{
+    if (currentEngine)
+        throw std::logic_error("there can be only one engine at a time");
+    Files::MakePrivateFolder(folder);
+    return std::filesystem::absolute(folder);
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) : dataFolder(PreparedFolder(options.dataFolder)), lock(dataFolder)
+{
+    std::vector<std::filesystem::path> roots = options.extraContent;
+    roots.push_back(Files::ProgramFolder() / "content");
+    Content::SetRoots(std::move(roots));
+    Settings::Load(dataFolder);
+    Settings::Override(options.settings);
+    Localization::SetSystemLanguage(options.language);
+    Random::Seed(options.seed);
+
+    world = std::make_unique<World>();
+    WallClock::Simulate(options.now);
+    Preferences::Open(dataFolder);
+    if (options.sound)
+        Audio::OpenDevice();
+    currentEngine = this;
+}
+
+Engine::~Engine()
+{
+    Quit();
+    Web::Close();
+    Audio::Close();
+    Preferences::Close();
+    WallClock::Simulate(std::nullopt);
+    currentEngine = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!currentEngine)
+        throw std::logic_error("there is no engine");
+    return *currentEngine;
+}
+
+std::string_view Engine::Version()
+{
+    return QELVARN_VERSION;
+}
+
+void Engine::Step()
+{
+    Web::Poll();
+    World::Current().Step();
+    Audio::Step();
+    if (Time::Steps() >= nextSaveStep && !Preferences::Save())
+        nextSaveStep = Time::Steps() + kStepsBetweenFailedSaves;
+}
+
+bool Engine::Quit()
+{
+    if (world) {
+        world->NotifyQuit();
+        // Saved at once, so that nothing that goes wrong while the world is taken apart can cost progress.
+        Preferences::Save();
+        world.reset();
+    }
+    return Preferences::Save();
+}
+
+} // namespace qv

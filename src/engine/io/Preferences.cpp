@@ -1,0 +1,196 @@
+#include "engine/io/Preferences.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+#include <cmath>
+#include <map>
+
+namespace qv::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+using Entry = std::variant<int, float, std::string>;
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+struct Store {
+    fs::path file;
+    Entries entries;
+    bool changed = false;
+    /// A failure that goes on is logged once.
+    std::string lastFailure;
+} store;
+
+fs::path BackupOf(const fs::path& file)
+{
+    return file.string() + ".bak";
+}
+
+template <class T>
+T GetOr(std::string_view key, T fallback)
+{
+    const auto entry = store.entries.find(key);
+    const T* value = entry == store.entries.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void Put(std::string_view key, Entry value)
+{
+    const auto [entry, added] = store.entries.try_emplace(std::string(key));
+    store.changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+Entries ParseEntries(std::string_view text, const fs::path& file)
+{
+    Entries entries;
+    const Json document = Json::Parse(text, file.string());
+    for (const auto& [key, value] : document.AsObject()) {
+        if (value.IsString())
+            entries[key] = value.AsString();
+        else if (value.IsInteger())
+            entries[key] = value.AsInt();
+        else if (std::isfinite(value.AsFloat()))
+            entries[key] = value.AsFloat();
+        else
+            value.Fail("the number is too large");
+    }
+    return entries;
+}
+
+std::string EntriesAsText()
+{
+    Json::Object members;
+    for (const auto& [key, entry] : store.entries)
+        members.emplace_back(key, std::visit([](const auto& value) { return Json(value); }, entry));
+    return Json(std::move(members)).Dump(true) + '\n';
+}
+
+/// Empty when the file is absent or has just been moved aside.
+std::optional<Entries> LoadOrMoveAside(const fs::path& file)
+{
+    try {
+        const std::optional<std::string> text = Files::Read(file);
+        return text ? std::optional(ParseEntries(*text, file)) : std::nullopt;
+    } catch (const std::runtime_error& error) {
+        fs::path aside;
+        for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+            aside = fmt::format("{}.unreadable-{}", file.string(), number);
+        fs::rename(file, aside);
+        Log::Error("{}; the file is kept as {}", error.what(), aside.string());
+        return std::nullopt;
+    }
+}
+
+/// Gives the present file a second name, which needs no room on the disk. A save is worth more than its backup, so a
+/// failure here does not stop it.
+void KeepBackup()
+{
+    std::error_code error;
+    if (!fs::is_regular_file(store.file, error))
+        return;
+    const fs::path backup = BackupOf(store.file);
+    fs::remove(backup, error);
+    fs::create_hard_link(store.file, backup, error);
+    if (error)
+        fs::copy_file(store.file, backup, error);
+    if (error)
+        Log::Warning("cannot write {}: {}", backup.string(), error.message());
+}
+
+} // namespace
+
+bool HasKey(std::string_view key)
+{
+    return store.entries.contains(key);
+}
+
+int GetInt(std::string_view key, int fallback)
+{
+    return GetOr(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback)
+{
+    return GetOr(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback)
+{
+    return GetOr(key, std::string(fallback));
+}
+
+std::vector<std::string> Keys()
+{
+    std::vector<std::string> keys;
+    keys.reserve(store.entries.size());
+    for (const auto& entry : store.entries)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+void SetInt(std::string_view key, int value)
+{
+    Put(key, value);
+}
+
+void SetFloat(std::string_view key, float value)
+{
+    // JSON has no infinity, and one such entry would make the whole file unreadable.
+    Put(key, std::isfinite(value) ? value : 0.0f);
+}
+
+void SetString(std::string_view key, std::string_view value)
+{
+    Put(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key)
+{
+    store.changed |= store.entries.erase(std::string(key)) != 0;
+}
+
+void DeleteAll()
+{
+    store.changed |= !store.entries.empty();
+    store.entries.clear();
+}
+
+bool Save()
+{
+    if (!store.changed || store.file.empty())
+        return true;
+    try {
+        Files::Replace(store.file, EntriesAsText(), KeepBackup);
+    } catch (const std::system_error& error) {
+        if (std::exchange(store.lastFailure, error.what()) != error.what())
+            Log::Error("the progress is not saved: {}", error.what());
+        return false;
+    }
+    store.changed = false;
+    store.lastFailure.clear();
+    return true;
+}
+
+void Open(const fs::path& folder)
+{
+    store = {};
+    const fs::path file = folder / "preferences.json";
+    if (auto entries = LoadOrMoveAside(file)) {
+        store.entries = std::move(*entries);
+    } else if (auto backup = LoadOrMoveAside(BackupOf(file))) {
+        Log::Warning("the progress is restored from {}", BackupOf(file).string());
+        store.entries = std::move(*backup);
+        store.changed = true;
+    }
+    store.file = file;
+}
+
+void Close()
+{
+    Save();
+    store = {};
+}
+
+} // namespace qv::Preferences
