@@ -55,6 +55,7 @@ private:
     float maxX = 0;
     Vec3 m_ResetCamera{};
 
+    bool pressBeganOnInterface = false;
     bool isMove = false;
     Vec2 Origin{};
     Vec3 startPos{};

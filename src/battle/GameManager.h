@@ -44,6 +44,9 @@ public:
     virtual void OnGameStart(const EventParam& param);
     bool IsStarted() const { return _isStart; }
     void IncreaseGold();
+    /// Ends the battle and announces that, unless it has a result already.
+    static void DeclareResult(bool won);
+    static bool IsDecided();
 
     // Objectives. A kind's flag is true while it restricts nothing; see MissionKind for the numbers.
 
@@ -162,19 +165,21 @@ private:
     void PreloadArt() const;
     Routine SpawnMonsters();
     void SendWave();
+    void UpdateObjectives(int mode) const;
     void ieSpawnMonster(TemplateRef monster, Vec3 position);
     void LoadNewUnit(const std::string& param1, const std::string& param2);
     void LoadFreeSquad();
+    /// A valid point within 1.5 of that castle's anchor, on its side towards the lane.
     Vec3 PointNearCampA() const;
     Vec3 PointNearCampB() const;
     Ref<SceneObject> EnlistMonster(Ref<SceneObject> monster);
-    Ref<SceneObject> EnlistSoldier(Ref<SceneObject> soldier);
+    Ref<SceneObject> EnlistSoldier(Ref<SceneObject> soldier, Side& side);
     template <class Parent>
     Ref<SceneObject> Summon(TemplateRef unit, Vec3 position, float rotation, Parent& parent);
 
     /// "bzzt" to "zap", in the order of their weights.
     std::array<TemplateRef, kHitWordCount> hitWords;
-    const Json* levelState = nullptr;
+    std::vector<LevelItemBase> levelState;
     std::map<std::string, TemplateRef> dicMonsters;
     std::map<std::string, TemplateRef> dicSoldiers;
     std::vector<std::string> arrSoldierID;

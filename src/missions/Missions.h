@@ -1,0 +1,38 @@
+#pragma once
+
+#include "missions/BaseMissionType.h"
+
+#include <array>
+
+namespace qv {
+
+/// The objectives of one stage.
+class BaseMission {
+public:
+    /// Those of a star mode, in their order; none for the first mode.
+    std::vector<BaseMissionType*> ObjectivesOf(int mode) const;
+
+    /// Of the second star mode.
+    std::unique_ptr<BaseMissionType> package1;
+    /// Of the third.
+    std::vector<std::unique_ptr<BaseMissionType>> package2;
+};
+
+/// The objective sets and status flags of one battle.
+class Missions {
+public:
+    /// The index of the first stage that has objectives.
+    static constexpr int kFirstStage = 9;
+
+    Missions();
+
+    /// Null for a stage without objectives.
+    BaseMission* OfStage(int stageIndex) const;
+
+    /// By stage index.
+    std::array<std::unique_ptr<BaseMission>, 61> _missions;
+    /// By objective kind: true while that kind restricts nothing.
+    std::array<bool, 62> _status{};
+};
+
+} // namespace qv
