@@ -25,6 +25,9 @@ void ReadValue(const Json& json, ScreenAnchor& anchor);
 /// pixels, pulls an edge inwards and moves a centre up or right.
 Vec2 AnchorOffset(ScreenAnchor anchor, float orthoSize, Vec2 pixelInset);
 
+/// The warning of a placer that has no camera to go by. It then uses the `orthoSize` that content gave it.
+void ReportMissingCamera();
+
 /// Puts its object, when it is created, at an anchor of the main camera's view.
 class AnchorMultiResolution final : public Component {
 public:

@@ -41,6 +41,7 @@ private:
     static Ref<SoundManager> Instance();
     Ref<SoundGroup> Spawn(TemplateRef source, Vec3 position);
     void StopMusic();
+    static void StoreVolume(std::string_view key, int volume);
     void ReadVolumes();
 
     std::map<std::string, TemplateRef, std::less<>> SoundGroupsDictionary;

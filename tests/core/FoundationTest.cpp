@@ -1,0 +1,121 @@
+#include "core/AnchorMultiResolution.h"
+#include "core/CoroutineUtils.h"
+#include "core/EventManager.h"
+#include "core/MotionUtils.h"
+#include "core/PoolManager.h"
+#include "core/easing/EaseUtils.h"
+#include "core/easing/ZEasing.h"
+#include "core/easing/ZTween.h"
+#include "engine/scene/Schema.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+class Foundation : public testing::Test {
+protected:
+    static Ref<Component> NewOwner() { return TestGame::Make<Component>(R"({"PoolObject": {}})"); }
+
+    /// The number of steps until the routine has ended.
+    int Run(Routine routine)
+    {
+        const RoutineHandle handle = NewOwner()->StartRoutine(std::move(routine));
+        int steps = 0;
+        for (; handle.IsRunning(); ++steps)
+            game.Steps();
+        return steps;
+    }
+
+    TestGame game;
+    Ref<SceneObject> managers = TestGame::Make(R"({"EventManager": {}, "PoolManager": {}})");
+};
+
+TEST_F(Foundation, TheBusTellsKeysApartAndSurvivesListenersThatEditIt)
+{
+    std::vector<int> heard;
+    const auto first = NewOwner();
+    const auto second = NewOwner();
+    const auto third = NewOwner();
+    EventManager::RegisterListener(EventID::GameState::START, *first, [&](const EventParam& param) {
+        heard.push_back(*param.Get<int>());
+        second->Object().Destroy();
+        EventManager::RemoveListeners(*first);
+    });
+    EventManager::RegisterListener(EventID::GameState::START, *second, [&](const EventParam&) { heard.push_back(-2); });
+    EventManager::RegisterListener(EventID::GameState::START, *third, [&](const EventParam&) { heard.push_back(-3); });
+
+    EventManager::TriggerEvent(EventID::Currency::gold, 5);
+    EventManager::TriggerEvent(EventID::GameState::START, 7);
+    EventManager::TriggerEvent(EventID::GameState::START, 8);
+    EXPECT_THAT(heard, ElementsAre(7, -3, -3));
+}
+
+TEST_F(Foundation, APoolRotatesAndGrowsBehindABusyCopy)
+{
+    const auto source = Read<TemplateRef>(Content::Adopt(R"({"DestroySceneObject": {"delay": 2}})"));
+    PoolManager::instance()->CreatePool(source, 3);
+    const auto take = [source] { return PoolManager::instance()->ReuseObject(source, {}); };
+    const std::vector<Ref<SceneObject>> taken{take(), take(), take(), take()};
+    EXPECT_EQ(taken[0]->Parent()->Children().size(), 4U);
+
+    game.Seconds(2);
+    for (const size_t expected : {1, 2, 0, 3})
+        EXPECT_EQ(take(), taken[expected]);
+}
+
+TEST_F(Foundation, BlinkCountsByItsOwnSum)
+{
+    int calls = 0;
+    EXPECT_EQ(Run(CoroutineUtils::Blink(7, 0.5f, [&calls](bool) { ++calls; })), 7 * Time::kStepsPerSecond);
+    EXPECT_EQ(std::exchange(calls, 0), 14);
+    Run(CoroutineUtils::Blink(3, 0.3f, [&calls](bool) { ++calls; }));
+    EXPECT_EQ(calls, 11);
+}
+
+TEST_F(Foundation, PathsEndWhereTheyShould)
+{
+    std::vector<Vec2> points;
+    const auto note = [&points](Vec2 point) { points.push_back(point); };
+
+    Run(MotionUtils::Linear({1, 0, 0}, {3, 0, 0}, note, {}, 7));
+    EXPECT_EQ(points.front(), Vec2(1, 0));
+    EXPECT_LT(points.back().x, 3);
+
+    Run(ProjectileUtils::Curve({0, 0}, {2, 0.3f}, note, {}, 2.5f, 5));
+    EXPECT_EQ(points.back(), Vec2(2, 0.3f));
+
+    const auto target = TestGame::Make(R"({"position": [4, 0], "Collider": {"size": [1, 1], "offset": [0, 0.5]}})");
+    target->DestroyAfter(0.1f);
+    Run(MotionUtils::LinearObject({}, target, note, {}, 2));
+    EXPECT_EQ(points.back(), Vec2(4, 0.5f));
+}
+
+TEST_F(Foundation, AnInsetPullsAnEdgeInAndPushesACentreOut)
+{
+    // On the default screen of 1280 x 720, 72 pixels are one unit of a view that is 10 high.
+    EXPECT_NEAR(AnchorOffset(ScreenAnchor::TopLeft, 5, {72, 72}).x, -7.889f, 1e-3);
+    EXPECT_NEAR(AnchorOffset(ScreenAnchor::TopLeft, 5, {72, 72}).y, 4, 1e-3);
+    EXPECT_NEAR(AnchorOffset(ScreenAnchor::Center, 5, {72, 0}).x, 1, 1e-3);
+}
+
+TEST_F(Foundation, TheEaseSetsKeepTheirOwnConstants)
+{
+    EXPECT_EQ(EaseUtils::clerp(350, 10, 0.5f), 360);
+    EXPECT_NEAR(EaseUtils::easeInExpo(0, 1024, 0), 1, 1e-3);
+    EXPECT_NEAR(EaseUtils::easeOutBounce(0, 1, 0.5f), 0.765625f, 1e-5);
+    EXPECT_NEAR(ZEasing::Elastic::InOut(0), -0.00049f, 1e-5);
+    EXPECT_NEAR(ZEasing::Back::InOut(0.25f), -0.09968f, 1e-4);
+    EXPECT_NEAR(Easing::backInOut(0.25f), -0.04385f, 1e-4);
+
+    float highest = 0;
+    const auto note = [&highest](float value) { highest = std::max(highest, value); };
+    EXPECT_NEAR(Run(ZTween::Tween(0.0f, 2.0f, 0.5f, note, {}, ZTween::EaseType::BackOut)), 31, 1);
+    EXPECT_EQ(highest, 2);
+}
+
+} // namespace
+} // namespace qv

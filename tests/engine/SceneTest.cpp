@@ -1,0 +1,134 @@
+#include "SceneFixture.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "support/CapturedLog.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Scene = SceneFixture;
+
+TEST_F(Scene, HooksRunInTheOrderOfTheFileAndStartComesLater)
+{
+    const auto root = Make(R"({"name": "a", "Probe": {"other": "c"}, "children": {
+        "b": {"Probe": {}}, "c": {"active": false, "Probe": {"number": 7}}}})");
+    EXPECT_THAT(Trace(), ElementsAre("a.create", "a.enable", "b.create", "b.enable"));
+    EXPECT_EQ(root->GetComponent<Probe>()->other->number, 7) << "an object that was never active has its fields";
+
+    Steps(2);
+    EXPECT_THAT(Trace(), ElementsAre("a.start", "b.start"));
+    EXPECT_EQ(root->GetComponent<Probe>()->updates, 2);
+
+    root->SetActive(false);
+    root->SetActive(true);
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("a.disable", "b.disable", "a.enable", "b.enable"));
+
+    root->Destroy();
+    EXPECT_THAT(Trace(), ElementsAre("a.disable", "b.disable", "a.destroy", "b.destroy"));
+}
+
+TEST_F(Scene, AHookMayUndoTheActivationThatCalledIt)
+{
+    const auto root = Make(R"({"name": "a", "active": false, "Probe": {}, "children": {"b": {"Probe": {}}}})");
+    root->GetComponent<Probe>()->reactions["enable"] = [&root] { root->SetActive(false); };
+    root->SetActive(true);
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("a.create", "a.enable", "a.disable"));
+}
+
+TEST_F(Scene, ReferencesEmptyOnDestructionAndStayEmptyWhenTheSlotIsReused)
+{
+    const Ref<Probe> probe = MakeProbe();
+    probe->Object().SetActive(false);
+    EXPECT_TRUE(probe);
+    probe->Object().Destroy();
+    EXPECT_FALSE(probe);
+    Steps(1);
+    MakeProbe();
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Note("late"), std::logic_error);
+}
+
+TEST_F(Scene, WhatAHookThrowsIsAFaultAndTheStepGoesOn)
+{
+    const CapturedLog log;
+    MakeProbe()->reactions["start"] = [] { Ref<Probe>()->Note("never"); };
+    const Ref<Probe> second = MakeProbe();
+    const int faults = Log::FaultCount();
+    Steps(1);
+    EXPECT_EQ(Log::FaultCount(), faults + 1);
+    EXPECT_EQ(second->updates, 1);
+}
+
+TEST_F(Scene, ALoadWaitsForTheEndOfTheStepAndSparesWhatIsKept)
+{
+    const Ref<Probe> kept = MakeProbe();
+    kept->Object().KeepAcrossScenes();
+    Make(R"({"name": "old", "Probe": {}})");
+    Steps(1);
+    Time::SetScale(0);
+    world.LoadScene("_probes");
+    Trace();
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("old.disable", "old.destroy", "a.create", "a.enable", "b.create", "b.enable",
+                                     "p.loaded", "a.loaded", "b.loaded", "a.start", "b.start"));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Scene, AnchoredChildrenFollowTheirParentsSize)
+{
+    const auto panel = Make(R"({"size": [200, 100], "scale": 0.5, "position": [10, 0], "children": {
+        "corner": {"anchor": "top-right", "pivot": "top-right", "position": [-10, -10], "size": [20, 20]},
+        "fill": {"stretch": "both", "size": [-20, -20]}}})");
+    panel->SetSize({400, 100});
+    EXPECT_EQ(panel->Find("corner")->AnchoredPosition(), Vec2(-10, -10));
+    EXPECT_EQ(panel->Find("corner")->WorldRect().max, Vec2(105, 20));
+    EXPECT_EQ(panel->Find("fill")->Size(), Vec2(380, 80));
+}
+
+TEST_F(Scene, BrokenContentIsRefusedWithItsPlaceAndLeavesNothingBehind)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"children": {"x": {"Prob": {}}}})", "children.x.Prob: unknown component"},
+        {R"({"Probe": {"numbr": 1}})", "Probe.numbr: unknown field"},
+        {R"({"Probe": {"number": "1"}})", "Probe.number: expected a whole number"},
+        {R"({"Probe": {"other": "nobody"}})", "Probe.other: no object \"nobody\""},
+        {R"({"Collider": {}})", "Collider: \"size\" is missing"},
+        {R"({"layer": "Sky"})", "layer: unknown layer"},
+        {R"({"postion": [0, 0]})", "postion: unknown field"},
+        {R"({"extends": "no/such"})", "extends: there is no \"no/such\""},
+        {R"({"extends": "../content/data/layers"})", "there is no"},
+        {R"({"extends": "engine/_bases#unit"})", "the parameter \"id\" is missing"},
+        {R"({"extends": "engine/_bases#loop"})", "_bases.json: loop.extends: this extends itself"},
+        {R"({"tag": "$nothing"})", "tag: nothing gives a value"},
+        {R"({"tag": "a", "tag": "b"})", "\"tag\" is given twice"},
+        {"{\n\"tag\": }", "line 2"},
+    };
+    for (const auto& broken : cases)
+        EXPECT_THAT([&broken] { Make(broken.first); }, ThrowsMessage<DataError>(HasSubstr(broken.second)));
+    EXPECT_THAT(world.Roots(), IsEmpty());
+}
+
+TEST_F(Scene, ContentExpands)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"extends": "engine/_bases#runner", "id": 7, "move": {"turn": null}})",
+         R"({"art":"units/7","move":{"speed":5},"Attack7":{},"label":8})"},
+        {R"({"Day${number}": {"repeat": 2, "x": "${index * 88 - 47}"}, "Day2": {"last": true}})",
+         R"({"Day1":{"x":-47},"Day2":{"x":41,"last":true}})"},
+        {R"([{"repeat": [{"n": 1}, {"n": 2}], "each": [{"repeat": "$n", "each": "${n * 10 + index}"}]}])",
+         "[[10],[20,21]]"},
+        {R"({"a": {"if": false}, "b": {"if": "yes"}, "price": "$5"})", R"({"b":{},"price":"$5"})"},
+    };
+    for (const auto& [written, expanded] : cases)
+        EXPECT_EQ(Content::Adopt(written).Dump(), expanded);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,108 @@
+#include "SceneFixture.h"
+
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavArea.h"
+#include "engine/physics/Physics.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Space : public SceneFixture {
+protected:
+    static Ref<Collider> Box(std::string name, float x)
+    {
+        const auto object = Make(R"({"layer": "Monster_Layer", "Collider": {"size": [1, 1]}})");
+        object->name = std::move(name);
+        object->SetPosition({x, 0, 0});
+        return object->GetComponent<Collider>();
+    }
+
+    static std::string Names(const Hits& hits)
+    {
+        std::string names;
+        for (const Collider* hit : hits)
+            names += hit->Object().name;
+        return names;
+    }
+
+    const Layer monsters{"Monster_Layer"};
+};
+
+TEST_F(Space, QueriesKeepTheirOrderAndSeeChangesAtOnce)
+{
+    const auto a = Box("a", 4);
+    const auto b = Box("b", 2);
+    const auto c = Box("c", -2);
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 3.5f, monsters)), "abc");
+    EXPECT_EQ(Physics::NearestInCircle({}, 9, monsters), b.Get()) << "the earlier of two equally near";
+    EXPECT_EQ(Names(Physics::OverlapCircle({0.9f, 1.1f}, 0.8f)), "")
+        << "a circle misses a corner that a box would touch";
+    EXPECT_EQ(Names(Physics::RaycastAll({}, {1, 0}, 9)), "ba");
+    EXPECT_EQ(Physics::Raycast({}, {1, 0}, 1.4f), nullptr);
+    EXPECT_EQ(Physics::Raycast({2, 0}, {}, 0), b.Get());
+
+    a->SetEnabled(false);
+    b->Object().SetLayer("Soldier_Layer");
+    c->SetPosition({7, 0, 0});
+    EXPECT_EQ(Names(Physics::OverlapBox({}, {20, 1}, monsters)), "c");
+    EXPECT_EQ(Physics::OverlapPoint({7, 0}), c.Get());
+}
+
+TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
+{
+    const auto a = Box("a", 0);
+    Box("b", 0);
+    const auto fire =
+        Make(R"({"name": "fire", "Probe": {}, "Collider": {"size": [1, 1], "isTrigger": true, "enabled": false}})");
+    const auto box = fire->GetComponent<Collider>();
+    Steps(1);
+    Trace();
+    box->SetEnabled(true);
+    EXPECT_THAT(Trace(), IsEmpty());
+    Steps(3);
+    EXPECT_THAT(Trace(), ElementsAre("fire.touches a", "fire.touches b"));
+
+    a->SetPosition({5, 0, 0});
+    Steps(1);
+    a->SetPosition({});
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("fire.touches a"));
+
+    box->SetEnabled(false);
+    box->SetEnabled(true);
+    fire->GetComponent<Probe>()->reactions["touches a"] = [&box] { box->SetEnabled(false); };
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("fire.touches a"));
+}
+
+TEST_F(Space, AnAgentWalksBackInAndAroundAnObstacleAndReportsIt)
+{
+    Make(R"({"NavArea": {"points": [[-5, -1], [5, -1], [5, 1], [-5, 1]]},
+             "children": {"rock": {"position": [0, 0.7], "NavObstacle": {"radius": 0.5}}}})");
+    const auto walker = Make(R"({"name": "w", "position": [-3, 2], "Probe": {}, "NavAgent": {"maxSpeed": 2}})");
+    const auto agent = walker->GetComponent<NavAgent>();
+    Probe& probe = *walker->GetComponent<Probe>();
+    agent->navigationStarted.Add(probe, [&probe] { probe.Note("started"); });
+    agent->destinationReached.Add(probe, [&probe] { probe.Note("reached"); });
+    agent->destinationInvalid.Add(probe, [&probe] { probe.Note("invalid"); });
+    Steps(1);
+    Trace();
+
+    EXPECT_FALSE(agent->SetDestination({0, 0.7f}));
+    const Vec2 goal{3, 0.9f};
+    for (int step = 0; step < 300; ++step) {
+        const Vec2 before = walker->Position();
+        agent->SetDestination(goal);
+        Steps(1);
+        ASSERT_LE(Distance(before, walker->Position()), 4.001f * Time::kStep);
+        ASSERT_TRUE(step < 40 || NavArea::PointIsValid(walker->Position()));
+    }
+    EXPECT_EQ(walker->Position(), WithDepth(goal));
+    EXPECT_THAT(Trace(), ElementsAre("w.invalid", "w.started", "w.reached"));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,150 @@
+#include "SceneFixture.h"
+
+#include "engine/base/Log.h"
+#include "support/CapturedLog.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using Timing = SceneFixture;
+
+Routine Repeat(int times, Wait wait, Action afterEach)
+{
+    for (int i = 0; i < times; ++i) {
+        co_await wait;
+        afterEach();
+    }
+}
+
+Routine Twice(Wait wait, Action afterEach)
+{
+    for (int i = 0; i < 2; ++i) {
+        Routine inner = Repeat(1, wait, afterEach);
+        co_await inner;
+    }
+}
+
+TEST_F(Timing, WaitsThatFollowEachOtherDoNotDrift)
+{
+    const Ref<Probe> probe = MakeProbe();
+    for (const auto& [times, seconds, steps] :
+         {std::tuple{400, 0.05f, 1200}, {900, 1.0f / 30, 1800}, {100, 0.12f, 720}}) {
+        const int64_t start = Time::Steps();
+        const RoutineHandle handle = probe->StartRoutine(Repeat(times, Seconds(seconds), [] {}));
+        while (handle.IsRunning())
+            world.Step();
+        EXPECT_EQ(Time::Steps() - start, steps) << times << " x " << seconds;
+    }
+}
+
+TEST_F(Timing, TheEndOfTheStepComesInTheSameStepAndTheNextStepDoesNot)
+{
+    const Ref<Probe> probe = MakeProbe();
+    probe->reactions["start"] = [&probe] {
+        probe->StartRoutine(Twice(NextStep(), [&probe] { probe->Note("next"); }));
+        probe->StartRoutine(Twice(EndOfStep(), [&probe] { probe->Note("end"); }));
+    };
+    Trace();
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("p.start", "p.end"));
+    Steps(3);
+    EXPECT_THAT(Trace(), ElementsAre("p.next", "p.end", "p.next"));
+}
+
+TEST_F(Timing, APauseHoldsOnlyWhatRunsOnGameTime)
+{
+    const Ref<Probe> probe = MakeProbe();
+    Time::SetScale(0);
+    probe->StartRoutine(Repeat(1, Seconds(0.1f), [&probe] { probe->Note("scaled wait"); }));
+    probe->StartRoutine(Repeat(1, UnscaledSeconds(0.1f), [&probe] { probe->Note("unscaled wait"); }));
+    probe->Invoke(0.1f, [&probe] { probe->Note("call"); });
+    Tweens::MoveX(*probe, probe->Object(), 3, 0.2f).Unscaled();
+    Trace();
+    Steps(30);
+    EXPECT_THAT(Trace(), ElementsAre("p.start", "p.unscaled wait"));
+    EXPECT_EQ(probe->Position().x, 3);
+    EXPECT_EQ(probe->updates, 30);
+}
+
+TEST_F(Timing, ARoutineMayStopItselfOrDestroyItsOwner)
+{
+    int rounds = 0;
+    const Ref<Probe> probe = MakeProbe();
+    RoutineHandle handle;
+    handle = probe->StartRoutine(Twice(NextStep(), [&] {
+        ++rounds;
+        handle.Stop();
+    }));
+    Steps(3);
+    EXPECT_EQ(rounds, 1);
+
+    handle = probe->StartRoutine(Twice(NextStep(), [&] {
+        probe->Object().Destroy();
+        ++rounds;
+    }));
+    Steps(3);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(MakeProbe()->StartRoutine(Repeat(0, NextStep(), {})).IsRunning()) << "it ended inside its start";
+}
+
+TEST_F(Timing, WhatAnInnerRoutineThrowsEndsTheOuterOneWithAFault)
+{
+    const CapturedLog log;
+    const int faults = Log::FaultCount();
+    const RoutineHandle handle = MakeProbe()->StartRoutine(Twice(NextStep(), [] { throw std::runtime_error("boom"); }));
+    Steps(3);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(Log::FaultCount(), faults + 1);
+}
+
+TEST_F(Timing, DeactivationEndsRoutinesAndOnlyDestructionEndsCalls)
+{
+    const Ref<Probe> probe = MakeProbe();
+    const RoutineHandle routine = probe->StartRoutine(Repeat(1, Seconds(1), [] {}));
+    int calls = 0;
+    probe->InvokeRepeating(0, 0.5f, [&calls] { ++calls; });
+    probe->Object().SetActive(false);
+    EXPECT_FALSE(routine.IsRunning());
+    Steps(60);
+    EXPECT_EQ(calls, 3);
+    probe->Object().Destroy();
+    Steps(60);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Timing, TweenForms)
+{
+    const Ref<Probe> probe = MakeProbe();
+    SceneObject& object = probe->Object();
+    int completions = 0;
+
+    Tweens::MoveX(*probe, object, 8, 4).From().SpeedBased().SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    EXPECT_EQ(object.Position().x, 8);
+    Steps(60);
+    EXPECT_NEAR(object.Position().x, 4, 1e-3);
+    Steps(60);
+    EXPECT_EQ(object.Position().x, 0);
+    EXPECT_EQ(completions, 1);
+
+    const Tween yoyo = Tweens::Scale(*probe, object, {3, 3}, 0.5f).Loops(2, Tween::Loop::Yoyo);
+    Steps(30);
+    EXPECT_NEAR(object.LocalScale().x, 3, 1e-3);
+    yoyo.Complete();
+    EXPECT_EQ(object.LocalScale().x, 1);
+
+    Timeline(*probe)
+        .Append(Tweens::MoveY(*probe, object, 1, 0.5f))
+        .AppendInterval(0.5f)
+        .Append(Tweens::Path(*probe, object, {{1, 2, 0}, {2, 0, 0}}, 0.5f))
+        .AppendCall([&] { ++completions; });
+    Steps(59);
+    EXPECT_EQ(object.Position(), Vec3(0, 1, 0));
+    Steps(31);
+    EXPECT_NEAR(Distance(object.Position(), {2, 0}), 0, 1e-3);
+    EXPECT_EQ(completions, 2);
+}
+
+} // namespace
+} // namespace qv
