@@ -74,6 +74,13 @@ void Engine::Step()
         nextSaveStep = Time::Steps() + kStepsBetweenFailedSaves;
 }
 
+void Engine::SetPaused(bool paused)
+{
+    World::Current().NotifyPause(paused);
+    Audio::SetPaused(paused);
+    Preferences::Save();
+}
+
 bool Engine::Quit()
 {
     if (world) {

@@ -41,6 +41,9 @@ public:
     /// Web replies, input, the world's step, sound, and the preferences if they have changed.
     void Step();
 
+    /// For a program that stops stepping for a while: tells the world, holds the sound and saves.
+    void SetPaused(bool paused);
+
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
     /// Asks the program to end after this step, as closing the window does.

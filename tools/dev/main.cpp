@@ -1,1 +1,76 @@
-int main() {}
+// The command line. It is all here, because the library that reads it is slow to compile.
+
+#include "dev/ContentCheck.h"
+#include "dev/Playthrough.h"
+#include "dev/Script.h"
+#include "engine/base/Log.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+using namespace qv;
+
+void AddStartOptions(CLI::App& command, StartOptions& options)
+{
+    command.add_option("--data-dir", options.dataFolder, "The player's folder (default: a temporary one)");
+    command.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    command.add_option("--now", options.now, "The wall clock at the start, such as 2030-03-14T09:00:00");
+    command.add_option("--language", options.language, "The system language")->check(CLI::IsMember({"en", "vi"}));
+    command.add_option("--size", options.size, "The screen")->capture_default_str();
+    command.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
+    command.add_option("--progress", options.progressFile, "A UserSaveData document to lay over the progress");
+}
+
+Script ReadScript(const std::string& file)
+{
+    if (file == "-")
+        return {std::string(std::istreambuf_iterator<char>(std::cin), {}), "script"};
+    if (const std::optional<std::string> text = Files::Read(file))
+        return {*text, file};
+    throw std::runtime_error(fmt::format("there is no file {}", file));
+}
+
+void AddDrive(CLI::App& cli)
+{
+    static StartOptions options;
+    static std::string file;
+    CLI::App& command = *cli.add_subcommand("drive", "Play the game by a script");
+    AddStartOptions(command, options);
+    command.add_option("script", file, "The script, or - for standard input")->required();
+    std::string usage = "Commands of a script:";
+    for (const ScriptCommand& entry : ScriptCommands())
+        usage += fmt::format("\n  {} {}", entry.name, entry.usage);
+    command.footer(usage);
+    command.callback([] {
+        const Script script = ReadScript(file);
+        Playthrough playthrough(options);
+        script.Run(playthrough.GetDriver());
+        playthrough.Finish();
+    });
+}
+
+int Run(int argc, char** argv)
+{
+    CLI::App cli("Plays, checks and measures Qelvarn without a person.", "qelvarn-dev");
+    cli.require_subcommand(1);
+    AddDrive(cli);
+    cli.add_subcommand("check-content", "Load all content and check its rules")->callback(ContentCheck::RunAll);
+    CLI11_PARSE(cli, argc, argv);
+    if (Log::FaultCount() > 0)
+        throw std::runtime_error(fmt::format("faults were logged: {}", Log::FaultCount()));
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "qelvarn-dev: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -20,6 +20,7 @@ public:
     /// Puts all screen canvases over the main camera's view.
     static void FollowCamera();
 
+    bool IsInWorld() const { return world; }
     /// A world point in this canvas's pixels, from its pivot.
     Vec2 ToLocal(Vec2 point) const { return Object().ToWorld().Inverse()(point); }
 

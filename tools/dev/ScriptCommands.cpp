@@ -1,0 +1,110 @@
+#include "dev/Driver.h"
+#include "dev/Script.h"
+#include "engine/io/Json.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Text.h"
+#include "state/UserSaveData.h"
+
+#include <fmt/format.h>
+
+namespace qv {
+namespace {
+
+/// Scripts count pixels as a screenshot does, from the upper left corner.
+Vec2 PointAt(const Arguments& arguments, size_t index)
+{
+    return Screen::FromWindow({arguments.Number(index), arguments.Number(index + 1)});
+}
+
+void RunWait(Driver& driver, const Arguments& arguments)
+{
+    driver.Wait(arguments.Number(0));
+}
+
+void RunUntilScene(Driver& driver, const Arguments& arguments)
+{
+    driver.UntilScene(arguments.words[0], arguments.NumberOr(1, Driver::kDefaultLimit));
+}
+
+void RunUntilText(Driver& driver, const Arguments& arguments)
+{
+    driver.UntilText(arguments.words[0], arguments.NumberOr(1, Driver::kDefaultLimit));
+}
+
+void RunPress(Driver& driver, const Arguments& arguments)
+{
+    std::span<const std::string> words = arguments.words;
+    ButtonQuery query{words[0]};
+    if (words.size() > 2) {
+        if (words[words.size() - 2] != "in")
+            throw std::runtime_error("expected \"in NAME\" after the operation and its argument");
+        query.under = words.back();
+        words = words.first(words.size() - 2);
+    }
+    if (words.size() == 2)
+        query.argument = words[1];
+    driver.Press(query);
+}
+
+void RunTap(Driver& driver, const Arguments& arguments)
+{
+    const Ref<Text> text = driver.UntilText(arguments.words[0]);
+    driver.Tap(Screen::FromWorld(text->Object().ToWorld()(text->ContentRect().Center())));
+}
+
+void RunTapAt(Driver& driver, const Arguments& arguments)
+{
+    driver.Tap(PointAt(arguments, 0));
+}
+
+void RunDrag(Driver& driver, const Arguments& arguments)
+{
+    driver.Drag(PointAt(arguments, 0), PointAt(arguments, 2));
+}
+
+void RunType(Driver& driver, const Arguments& arguments)
+{
+    driver.Type(arguments.words[0]);
+}
+
+void RunTexts(Driver&, const Arguments&)
+{
+    Json::Array texts;
+    for (const Ref<Text>& text : Driver::VisibleTexts())
+        texts.emplace_back(text->PlainText());
+    fmt::print("{}\n", Json(std::move(texts)).Dump());
+}
+
+void RunProgress(Driver&, const Arguments&)
+{
+    fmt::print("{}\n", UserSaveData::Capture().ToText());
+}
+
+void RunShot(Driver& driver, const Arguments& arguments)
+{
+    driver.GetWindow().SaveScreenshot(arguments.words[0]);
+}
+
+constexpr ScriptCommand kCommands[] = {
+    {"wait", "SECONDS", 1, 1, RunWait},
+    {"until-scene", "NAME [LIMIT]", 1, 2, RunUntilScene},
+    {"until-text", "\"TEXT\" [LIMIT]", 1, 2, RunUntilText},
+    {"press", "OPERATION [ARGUMENT] [in NAME]", 1, 4, RunPress},
+    {"tap", "\"TEXT\"", 1, 1, RunTap},
+    {"tap-at", "X Y", 2, 2, RunTapAt},
+    {"drag", "X1 Y1 X2 Y2", 4, 4, RunDrag},
+    {"type", "\"TEXT\"", 1, 1, RunType},
+    {"texts", "", 0, 0, RunTexts},
+    {"progress", "", 0, 0, RunProgress},
+    {"shot", "FILE.png", 1, 1, RunShot},
+};
+
+} // namespace
+
+std::span<const ScriptCommand> ScriptCommands()
+{
+    return kCommands;
+}
+
+} // namespace qv
