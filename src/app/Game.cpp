@@ -1,10 +1,14 @@
 #include "app/Game.h"
 
 #include "engine/scene/World.h"
+#include "state/GameStatic.h"
 
 namespace qv {
 
-Game::Game(const EngineOptions& options) : engine(options) {}
+Game::Game(const EngineOptions& options) : engine(options), platform(engine.DataFolder())
+{
+    GameStatic::Reset();
+}
 
 Game::~Game()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "platform/LocalPlatform.h"
 
 namespace qv {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     Engine engine;
+    LocalPlatform platform;
 };
 
 } // namespace qv

@@ -27,10 +27,11 @@ public:
     /// Sends the whole progress, and the units that arena opponents meet. The outcome is only logged.
     void UploadData(const std::string& userId);
     /// Sends the arena team behind a waiting overlay. The outcome is only logged.
-    Routine UploadFormationPVP(std::string jsonData, int power, std::string userID, std::string version) const;
-    void SetFormationTeam(std::string jsonData, int power, std::string userID, std::string version);
+    Routine UploadFormationPVP(const std::string& jsonData, int power, const std::string& userID,
+                               std::string_view version) const;
+    void SetFormationTeam(const std::string& jsonData, int power, const std::string& userID, std::string_view version);
     /// Tells the server, behind a waiting overlay, that this player uses up an attack.
-    void MakeBattleUser(std::string userID);
+    void MakeBattleUser(const std::string& userID);
 
     void OnCreate() override;
     void OnStart() override;

@@ -9,6 +9,9 @@
 
 namespace qv {
 
+/// The length of a UTF-8 text in UTF-16 code units.
+size_t Utf16Length(std::string_view text);
+
 void StoreIntArray(std::string_view key, const std::vector<int>& values);
 std::vector<int> LoadIntArray(std::string_view key);
 

@@ -1,0 +1,290 @@
+#include "state/DataManager.h"
+
+#include "arena/protocol/GameServer.h"
+#include "arena/protocol/WaitingOverlay.h"
+#include "engine/base/Parse.h"
+#include "engine/io/Localization.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Record.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "state/Encryption.h"
+#include "state/GameStatic.h"
+#include "state/StoredArrays.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kFirstStartMarker = "FirstGame";
+constexpr std::string_view kTutorials = "Tutorials";
+constexpr std::string_view kDayVIP = "DayVIP";
+constexpr std::string_view kDayVipPurchase = "DayVipPurchase";
+
+/// The entries of a save: the form each is stored in, its name and its value.
+void ForEachEntry(const auto& entries)
+{
+    entries.Encoded("DaySaved", GameStatic::DaySaved);
+    entries.Encoded("HeroSelected", GameStatic::heroSelected);
+    entries.Encoded("VIP", GameStatic::Vip);
+    entries.Encoded("Diamond", GameStatic::diamond);
+    entries.Encoded("diamondIAPCount", GameStatic::diamondIAPCount);
+    entries.Encoded("Star", GameStatic::star);
+    entries.Encoded("Potion", GameStatic::Potion);
+    entries.Records("StagePrefs", GameStatic::StagePrefs);
+    entries.Records("HeroPrefs", GameStatic::HeroPrefs);
+    entries.Records("SoldierPrefs", GameStatic::SoldierPrefs);
+    entries.Records("SkillPrefs", GameStatic::SkillPrefs);
+    entries.Records("ItemBagPrefs", GameStatic::ItemBagPrefs);
+    entries.Records("SeedPrefs", GameStatic::SeedPrefs);
+    entries.Records("AchievementPrefs", GameStatic::AchievementPrefs);
+    entries.Records("DailyAchievementPrefs", GameStatic::DailyAchievementPrefs);
+    entries.Plain("_packageSale", GameStatic::_packageSale);
+    entries.Plain("_valuesSale", GameStatic::_valuesSale);
+    entries.Encoded("TrackingEnemiesDestroyed", GameStatic::TrackingEnemiesDestroyed);
+    entries.Encoded("TrackingEnemiesDestroyedBySoldier", GameStatic::TrackingEnemiesDestroyedBySoldier);
+    entries.Encoded("TrackingEnemiesDestroyedByTower", GameStatic::TrackingEnemiesDestroyedByTower);
+    entries.Encoded("TrackingEnemiesDestroyedByHero", GameStatic::TrackingEnemiesDestroyedByHero);
+    entries.Encoded("TrackingTowerDestroyed", GameStatic::TrackingTowerDestroyed);
+    entries.Encoded("TrackingHeroUpgrade", GameStatic::TrackingHeroUpgrade);
+    entries.Encoded("TrackingStarEarned", GameStatic::TrackingStarEarned);
+    entries.Encoded("TrackingBossDestroyed", GameStatic::TrackingBossDestroyed);
+    entries.Encoded("TrackingGoldEarned", GameStatic::TrackingGoldEarned);
+    entries.Encoded("TrackingCastleUpgrade", GameStatic::TrackingCastleUpgrade);
+    entries.Encoded("TrackingWined", GameStatic::TrackingWined);
+    entries.Encoded("TrackingLosed", GameStatic::TrackingLosed);
+    entries.Encoded("rate", GameStatic::rate);
+    entries.Encoded("coutAds", GameStatic::coutAds);
+    entries.Encoded("TrackingDailySoldierCalled", GameStatic::TrackingDailySoldierCalled);
+    entries.Encoded("TrackingDailyUsedItemMap", GameStatic::TrackingDailyUsedItemMap);
+    entries.Encoded("TrackingDailyUsedSkillMap", GameStatic::TrackingDailyUsedSkillMap);
+    entries.Encoded("TrackingDailyVideoWatched", GameStatic::TrackingDailyVideoWatched);
+    entries.Encoded("TrackingDailyWined", GameStatic::TrackingDailyWined);
+    entries.Plain("userID", GameStatic::_myFile);
+    entries.Plain("_avatar", GameStatic::_avatar);
+    entries.Plain("VIPExpire", GameStatic::vipExpire);
+    entries.Plain("DayViking", GameStatic::DayViking);
+    entries.Plain("refreshPVP", GameStatic::refreshPVP);
+    entries.Plain("countInappMoney", GameStatic::countInappMoney);
+    entries.Plain("isLoginPVP", GameStatic::isLoginPVP);
+    entries.Plain("PVPCoin", GameStatic::PVPCoin);
+    entries.Plain("isRefresh", GameStatic::isRefresh);
+    entries.Plain("arrItemShop", GameStatic::arrItemShop);
+    entries.Plain("arrPriceItemShop", GameStatic::arrPriceItemShop);
+    entries.Plain("arrOutOf", GameStatic::arrOutOf);
+}
+
+template <class T>
+std::string ObjectToJson(const T& record)
+{
+    return EncryptString(Record::ToText(record));
+}
+
+template <class T>
+std::optional<T> JsonToObject(std::string_view text)
+{
+    return Record::Parse<T>(DecryptString(text).value_or(""));
+}
+
+template <class T>
+std::vector<std::string> ObjectsToJsonArray(const std::vector<T>& records)
+{
+    std::vector<std::string> texts(records.size());
+    std::ranges::transform(records, texts.begin(), ObjectToJson<T>);
+    return texts;
+}
+
+/// Lays the stored records over `records`. One that is damaged is passed over, so that it costs none of the others.
+template <class T>
+bool JsonToObjectsArray(const std::vector<std::string>& texts, std::vector<T>& records)
+{
+    bool whole = !texts.empty();
+    records.resize(std::max(records.size(), texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (std::optional<T> record = JsonToObject<T>(texts[i]))
+            records[i] = std::move(*record);
+        else
+            whole = false;
+    }
+    return whole;
+}
+
+struct EntryWriter {
+    static void Encoded(std::string_view name, int value)
+    {
+        Preferences::SetString(EncryptString(name), EncryptString(std::to_string(value)));
+    }
+
+    static void Records(std::string_view name, const auto& records)
+    {
+        StoreTextArray(EncryptString(name), ObjectsToJsonArray(records));
+    }
+
+    static void Plain(std::string_view name, int value) { Preferences::SetInt(name, value); }
+    static void Plain(std::string_view name, float value) { Preferences::SetFloat(name, value); }
+    static void Plain(std::string_view name, const std::string& value) { Preferences::SetString(name, value); }
+    static void Plain(std::string_view name, const std::vector<int>& values) { StoreIntArray(name, values); }
+};
+
+struct EntryReader {
+    static void Encoded(std::string_view name, int& value)
+    {
+        const std::optional<std::string> text = DecryptString(Preferences::GetString(EncryptString(name)));
+        if (const std::optional<int> stored = ParseInt(text.value_or("")))
+            value = *stored;
+        else
+            ReportDamage(name);
+    }
+
+    static void Records(std::string_view name, auto& records)
+    {
+        if (!JsonToObjectsArray(LoadTextArray(EncryptString(name)), records))
+            ReportDamage(name);
+    }
+
+    static void Plain(std::string_view name, int& value) { value = Preferences::GetInt(name, value); }
+    static void Plain(std::string_view name, float& value) { value = Preferences::GetFloat(name, value); }
+    static void Plain(std::string_view name, std::string& value) { value = Preferences::GetString(name, value); }
+    static void Plain(std::string_view name, std::vector<int>& values) { values = LoadIntArray(name); }
+    static void Plain(std::string_view name, DateTime& date)
+    {
+        date = DateTime::Parse(Preferences::GetString(name)).value_or(date);
+    }
+
+    static void ReportDamage(std::string_view name) { Log::Error("the saved entry {} is missing or damaged", name); }
+};
+
+/// Nothing is earned before the world map, so these scenes save only on quitting.
+bool IsOpeningScene(std::string_view scene)
+{
+    return scene == "loadingFirst" || scene == "menu";
+}
+
+void SaveAll()
+{
+    DataManager::SaveGame();
+    DataManager::SaveTutorial();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(DataManager);
+
+void DataManager::Describe(Schema<DataManager>& schema)
+{
+    schema.Required("_dialogLoading", &DataManager::_dialogLoading);
+}
+
+void DataManager::OnCreate()
+{
+    if (Instance) {
+        Object().Destroy();
+        return;
+    }
+    Instance = this;
+    Object().KeepAcrossScenes();
+    GameLaunch();
+}
+
+void DataManager::OnStart()
+{
+    const bool vietnamese = Localization::SystemLanguage() == Language::Vietnamese;
+    GameStatic::language = vietnamese ? EnumID::Language::VN : EnumID::Language::EN;
+}
+
+void DataManager::OnSceneLoaded(std::string_view scene)
+{
+    if (!IsOpeningScene(scene))
+        SaveAll();
+    if (scene == "map")
+        UploadData(GameStatic::_myFile);
+}
+
+void DataManager::OnApplicationPause(bool paused)
+{
+    if (paused && !IsOpeningScene(World::Current().SceneName()))
+        SaveAll();
+}
+
+void DataManager::OnApplicationQuit()
+{
+    SaveAll();
+}
+
+void DataManager::GameLaunch()
+{
+    // The stages vouch for a save whose marker has been lost, which a first start would wipe.
+    const std::string marker = EncryptString(kFirstStartMarker);
+    if (Preferences::HasKey(marker) || Preferences::HasKey(EncryptString("StagePrefs")))
+        LoadGame();
+    else
+        SaveAll();
+    Preferences::SetInt(marker, 1);
+}
+
+void DataManager::SaveGame()
+{
+    ForEachEntry(EntryWriter());
+}
+
+void DataManager::LoadGame()
+{
+    ForEachEntry(EntryReader());
+    LoadTutorial();
+    LoadDayVIP();
+    GameStatic::AcceptLoadedProgress();
+}
+
+void DataManager::SaveTutorial()
+{
+    StoreIntArray(EncryptString(kTutorials), GameStatic::Tutorials);
+}
+
+void DataManager::LoadTutorial()
+{
+    GameStatic::Tutorials = LoadIntArray(EncryptString(kTutorials));
+}
+
+void DataManager::SaveDayVIP(DateTime now)
+{
+    GameStatic::DayVIP = now;
+    GameStatic::DayVipPurchase = now;
+    Preferences::SetString(kDayVIP, now.ToDateText());
+    Preferences::SetString(kDayVipPurchase, now.ToDateText());
+}
+
+void DataManager::LoadDayVIP()
+{
+    EntryReader::Plain(kDayVIP, GameStatic::DayVIP);
+    EntryReader::Plain(kDayVipPurchase, GameStatic::DayVipPurchase);
+}
+
+void DataManager::UploadData(const std::string& userId)
+{
+    StartRoutine(Logged(GameServer::SetUserData(userId)));
+    StartRoutine(Logged(GameServer::SetUserDataPVP(userId)));
+}
+
+Routine DataManager::UploadFormationPVP(const std::string& jsonData, int power, const std::string& userID,
+                                        std::string_view version) const
+{
+    return BehindOverlay(Logged(GameServer::SetFormationPVP(userID, power, jsonData, version)));
+}
+
+void DataManager::SetFormationTeam(const std::string& jsonData, int power, const std::string& userID,
+                                   std::string_view version)
+{
+    StartRoutine(UploadFormationPVP(jsonData, power, userID, version));
+}
+
+void DataManager::MakeBattleUser(const std::string& userID)
+{
+    StartRoutine(BehindOverlay(Logged(GameServer::MakeBattle(userID))));
+}
+
+Routine DataManager::BehindOverlay(Routine request) const
+{
+    const WaitingOverlay overlay(_dialogLoading);
+    co_await request;
+}
+
+} // namespace qv
