@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@ namespace {
 /// Each key's entry in its file.
 using Table = std::map<std::string_view, const Json*>;
 
+std::optional<Table> loadedTable;
 Language systemLanguage = Language::English;
 Language tableLanguage = Language::English;
 
@@ -34,8 +36,9 @@ Table ReadTable()
 
 const Table& Texts()
 {
-    static const Table table = ReadTable();
-    return table;
+    if (!loadedTable)
+        Load();
+    return *loadedTable;
 }
 
 } // namespace
@@ -105,7 +108,7 @@ Language LanguageOfEnvironment()
 
 void Load()
 {
-    Texts();
+    loadedTable = ReadTable();
 }
 
 } // namespace qv::Localization

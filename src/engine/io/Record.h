@@ -43,7 +43,8 @@ Json ToJson(const T& value)
         return Json(std::move(items));
     } else {
         Json::Object members;
-        T::Members(value, [&members](const char* name, const auto& field) { members.emplace_back(name, ToJson(field)); });
+        T::Members(value,
+                   [&members](const char* name, const auto& field) { members.emplace_back(name, ToJson(field)); });
         return Json(std::move(members));
     }
 }
