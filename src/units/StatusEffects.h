@@ -39,6 +39,9 @@ class StatusEffects {
 public:
     explicit StatusEffects(Unit& affected) : unit(affected) {}
 
+    /// Has the timers run on another component, so that they go on while the unit is inactive.
+    void RunTimersOn(Component& other) { timerHost = &other; }
+
     bool IsRunning(Status status) const { return At(status).timer.IsRunning(); }
     /// The unit is alive and this effect is not running.
     bool Accepts(Status status) const;
@@ -77,6 +80,7 @@ private:
     void Release(Effect& effect);
 
     Unit& unit;
+    Ref<Component> timerHost;
     std::array<Effect, static_cast<size_t>(Status::Count)> effects;
     /// Counts the calls of Stop, by which a timer learns that its own first tick has ended it.
     uint32_t stops = 0;
