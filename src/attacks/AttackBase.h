@@ -5,13 +5,13 @@
 
 namespace qv {
 
-/// A straight shot. Without a muzzle it leaves from the unit's centre.
+/// A straight shot. Without a muzzle it leaves from the unit's child "Muzzle", or else from its centre.
 struct Line {
     Ref<SceneObject> muzzle{};
     float speed = 7;
 };
 
-/// A lobbed shot. Without a muzzle it leaves from the unit's centre.
+/// A lobbed shot, which leaves from where a straight one would.
 struct Arc {
     Ref<SceneObject> muzzle{};
     float speed = 2.5f;
@@ -44,12 +44,12 @@ protected:
     Ref<BulletBase> Shoot(TemplateRef bullet, float damage, const Arc& arc) const;
     /// Sends a BulletLauncher at a point, where it hurts units with the tag.
     static void Launch(TemplateRef launcher, float damage, Vec3 from, Vec3 to, std::string_view targetTag);
-    /// Carries the unit to where its target stands now, at `speed` units a second. Nothing cancels it but the end
-    /// of the unit's life in the field.
+    /// Carries the unit to where its target stands now, at `speed` units a second. It goes on when the target dies,
+    /// and ends when the unit leaves the field.
     Tween Dash(float speed, Action arrived);
 
     /// Once for all units of a kind; call it from OnStart.
-    void CreatePool(TemplateRef source, int size) const;
+    static void CreatePool(TemplateRef source, int size);
     /// A pooled copy at a point.
     static Ref<SceneObject> Place(TemplateRef source, Vec3 position);
     /// A pooled copy at the target's feet; empty without a target.
@@ -75,9 +75,6 @@ protected:
         ForEachVictim(Center(), radius, body->targetLayerMask, tag, std::forward<F>(action));
     }
 
-    /// Valid ground within `radius` of a point; the closest valid point when many draws have failed.
-    static Vec2 PointNear(Vec2 center, float radius = 1);
-
     /// Ends a dash.
     void OnDisable() override { dash.Kill(); }
 
@@ -88,7 +85,9 @@ protected:
 
 private:
     Ref<BulletBase> Load(TemplateRef bullet, float damage, Vec3 position) const;
+    Vec3 Origin(Ref<SceneObject> muzzle) const;
 
+    Ref<SceneObject> defaultMuzzle;
     Tween dash;
 };
 

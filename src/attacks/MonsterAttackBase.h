@@ -17,9 +17,9 @@ protected:
     void Arm(BulletBase& bullet) const override;
 
     /// Like Foe, but never the monster left over from a hypnosis that has ended.
-    Ref<Unit> StrictFoe() const;
-    /// It is fighting something that is not a castle or a tower.
-    bool HasNonTowerTarget() const;
+    Ref<Unit> StrictFoe() const { return enemy->target ? enemy->StrictFoe() : nullptr; }
+    /// The blow is its timed special, and the target is neither a castle nor a tower.
+    bool IsSpecialOnUnit() const { return enemy->isSpecialAtk && Foe() && enemy->HasNonTowerTarget(); }
     /// The tag of the units it fights now.
     std::string_view FoeTag() const;
 
@@ -36,6 +36,12 @@ protected:
     Ref<MonsterController> monster;
     /// The controller of a monster or of a boss.
     Ref<EnemyFighter> enemy;
+};
+
+/// A monster whose first attack is a plain blow.
+class MeleeMonsterAttack : public MonsterAttackBase {
+public:
+    void Attack1() override { Strike(Roll()); }
 };
 
 } // namespace qv

@@ -60,6 +60,9 @@ Ref<SceneObject> PoolManager::ReuseObject(TemplateRef source, Vec3 position, flo
 
     // By value: the copy's hooks may take from this pool too.
     const ObjectInstance copy = pool.copies[chosen];
+    // Its last use may have left it on a unit, which may be inactive or mirrored by now.
+    if (copy.sceneObject->Parent() != pool.container)
+        copy.sceneObject->SetParent(pool.container, false);
     return copy.Reuse(position, rotation);
 }
 

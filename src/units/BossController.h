@@ -10,7 +10,6 @@ public:
     BossController();
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnObjectReuse() override;
     void Dead() override;
@@ -38,6 +37,7 @@ private:
     void OnTargetDeath() override;
     void OnDestinationReached() override;
 
+    void OnGameLastWave() { isLastWave = true; }
     void CaseNotLastWave();
     void Wander();
     void GoHome();

@@ -5,6 +5,11 @@
 
 namespace qv {
 
+class Animator;
+
+/// Turns a projectile upright, for the burst that its animator's trigger "play" shows.
+void ShowLanding(Animator& projectile);
+
 class BulletBaseClass : public Component {
 public:
     static void Describe(Schema<BulletBaseClass>& schema);
@@ -44,7 +49,7 @@ public:
 protected:
     /// One step of a flight: it turns towards the point and moves there.
     void FlyTo(Vec3 point);
-    /// Fades it out, calls `OnFinish` and makes it opaque again.
+    /// Fades it out and calls `OnFinish`. Destroy makes it opaque again.
     void FadeColor(Action OnFinish, float time);
     void DestroyAfter(float seconds);
 };

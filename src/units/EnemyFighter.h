@@ -30,6 +30,12 @@ public:
     void TargetableObject(Ref<SceneObject> object);
     /// A foe is in front of it, within its reach.
     bool RaycastChecking() const;
+    /// `monsterBase` under hypnosis, else `soldierBase`.
+    Ref<Unit> StrictFoe() const;
+    /// It is fighting something that is not a castle or a tower.
+    bool HasNonTowerTarget() const;
+    /// After a blow: lets a target that reflects damage hit back.
+    void ReflectOffTarget(float damage);
 
     void OnAnimationStart() override { isAnimationRunning = true; }
     void OnAnimationEnd() override { isAnimationRunning = false; }
@@ -83,25 +89,33 @@ protected:
     /// Counts down to the next attack; true when it is due.
     bool AttackIsDue();
     bool SkillIsDue() const { return cdSkill > 0 && timeElapsed >= cdSkill; }
-    void ReflectOffTarget(float damage);
     void LeaveField();
     int StageArmor() const;
 
-    /// Its target is a castle, so it walks to `goal`.
-    bool isCastleTarget = false;
+    /// Distances to a castle are measured to `goal`.
+    enum class TargetType { Unit, Castle };
+    TargetType typeTarget = TargetType::Unit;
     /// Seconds since its last attack; the first comes at once.
     float timeUpdate = 3;
     /// Seconds spent chasing in vain.
     float timeRefreshFinding = 0;
 
 private:
+    struct Speeds {
+        float clips = 0;
+        float lookAhead = 0;
+        float walk = 0;
+    };
+
     void NoneState();
+    void EndRope();
     int AtDifficulty(int value) const;
-    void CalculateAttackRange();
+    void ResetDamageBounds();
     void SetHypnotized(bool value);
 
     int totalVerticalRays;
     float _diffMode = 1;
+    Speeds speedsBeforeRope;
 };
 
 } // namespace qv

@@ -15,6 +15,8 @@ class Fighter {
 public:
     /// How far a unit that is not the hero looks for foes.
     static constexpr float kScanRadius = 3;
+    /// The seconds of chasing in vain after which it looks for another target.
+    static constexpr float kPatience = 3;
 
     Fighter(const Fighter&) = delete;
     Fighter& operator=(const Fighter&) = delete;
@@ -77,6 +79,8 @@ protected:
     void Face(float dx);
     void FaceWalkingDirection();
     void SetAvoidance(float lookAhead, float radius) const;
+    /// Walks to a far point, giving way to others by a random measure so that a crowd spreads out.
+    void MarchTo(Vec2 point) const;
 
     /// Multiplies the speeds of its clips and of its walk, and its look-ahead.
     void ScaleSpeeds(float factor) const;
@@ -87,7 +91,11 @@ protected:
     // Status effects that are the same on every kind that suffers them.
     void BreakArmor(float time);
     void PoisonFor(float time, float interval, Action tick);
+    /// Stars over its head, and all its speeds at 0.
+    void StunFor(float time);
     void ShowStun();
+    /// Slides it one unit to the left (-1) or right (1), and then slows it.
+    void KnockBack(float direction);
 
     /// The agent's settings while it is not engaged.
     float _lookAheadDistance = 0;
@@ -95,6 +103,7 @@ protected:
 
 private:
     Unit& unit;
+    Vec3 knockedFrom{};
 };
 
 } // namespace qv

@@ -18,6 +18,8 @@ public:
     void DoExplosive();
     void ManualAttack();
     void SpecialAttack();
+    /// Whether that kind has a move for a skill that is due. Without one its `cdSkill` must be 0.
+    static bool HasTimedSkill(EnumID::MonsterID id);
 
     void OnAnimationEnd() override;
     void EventAttack() override;
@@ -51,7 +53,6 @@ private:
     void CheckTarget(SceneObject& nearest);
     void NullTarget();
     void PerformMove(Move move);
-    Routine Healing(float time, float rate, int amount);
 
     /// The latest healing; an earlier one may still run beside it.
     RoutineHandle ctRecoverHp;

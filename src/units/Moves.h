@@ -12,6 +12,16 @@ inline bool IsSkill(Move move)
     return move >= Move::Skill1;
 }
 
+/// For the tables that say which kinds of unit have which moves.
+template <class Id>
+bool IsOneOf(Id id, std::initializer_list<int> ids)
+{
+    return std::ranges::find(ids, static_cast<int>(id)) != ids.end();
+}
+
+/// A target this near, as a share of the reach, is fought hand to hand by a unit that also shoots.
+inline constexpr float kCloseQuarters = 0.2f;
+
 /// Does nothing for a value that names no move.
 void Perform(IAttack& attack, Move move);
 

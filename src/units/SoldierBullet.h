@@ -21,7 +21,8 @@ protected:
     virtual void OnHit(SceneObject& victim) = 0;
 };
 
-/// An arrow, bolt or bomb. After an arc without a landing call it sticks where it fell and fades.
+/// An arrow, bolt or bomb. After an arc without a landing call it stays where it fell and fades; if it
+/// has an animator, the trigger "play" shows that landing.
 class SoldierBullet final : public AllyBullet {
 public:
     using BulletBase::CurveLaunch;

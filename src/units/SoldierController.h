@@ -42,6 +42,8 @@ public:
     void FindNewTarget();
     void ManualAttack();
     void SpecialAttack();
+    /// Whether that kind has a move for a skill that is due. Without one its `cdSkill` must be 0.
+    static bool HasTimedSkill(EnumID::SoldierID id);
 
     void OnAnimationStart() override { isAnimationRunning = true; }
     void OnAnimationEnd() override;
@@ -94,12 +96,14 @@ private:
     void ChasingState();
     void AttackingState();
     void CheckTarget(SceneObject& nearest);
-    void WalkPast(Vec2 point);
+    Vec2 Beyond(Vec2 point) const;
     void DropTarget();
     void OnTargetDeath();
+    void Attack();
     void OnDestinationReached();
     void ReflectOffTarget();
     void LeaveArena();
+    void LeaveArenaLists();
 
     void RemoveHypnotize(bool enemySide);
     void ChangeSideWithSummons(bool enemySide);
@@ -109,6 +113,8 @@ private:
     float timeUpdate = 3;
     /// Seconds spent chasing in vain.
     float timeRefreshFinding = 0;
+    /// A soldier that does not come from a pool sets itself up in its first frame.
+    bool isSetUp = false;
 };
 
 } // namespace qv

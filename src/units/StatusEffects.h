@@ -68,6 +68,8 @@ private:
     struct Effect {
         RoutineHandle timer;
         Ref<SceneObject> mark;
+        /// Tells Start that the first tick, which runs before there is a handle, has stopped the effect.
+        bool stopped = false;
     };
 
     Effect& At(Status status) { return effects[static_cast<size_t>(status)]; }
@@ -82,8 +84,6 @@ private:
     Unit& unit;
     Ref<Component> timerHost;
     std::array<Effect, static_cast<size_t>(Status::Count)> effects;
-    /// Counts the calls of Stop, by which a timer learns that its own first tick has ended it.
-    uint32_t stops = 0;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "engine/nav/NavArea.h"
 
+#include "engine/base/Random.h"
 #include "engine/scene/Schema.h"
 
 namespace qv {
@@ -95,6 +96,17 @@ bool NavArea::PointIsValid(Vec2 point)
         return Distance(point, obstacle->Position()) < obstacle->radius;
     };
     return (!liveArea || liveArea->Contains(point)) && std::ranges::none_of(obstacles, covers);
+}
+
+Vec2 NavArea::RandomPointNear(Vec2 center, float radius, bool (*wanted)(Vec2))
+{
+    constexpr int kMostDraws = 100;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+        const Vec2 offset = Random::InsideUnitCircle() * radius;
+        if ((!wanted || wanted(offset)) && PointIsValid(center + offset))
+            return center + offset;
+    }
+    return ClosestValidPoint(center);
 }
 
 Vec2 NavArea::ClosestValidPoint(Vec2 point)

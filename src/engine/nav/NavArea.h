@@ -14,6 +14,9 @@ public:
     static bool PointIsValid(Vec2 point);
     /// The point itself when it is valid, else a valid one close to it.
     static Vec2 ClosestValidPoint(Vec2 point);
+    /// A valid point in the disc around `center`, with an offset from it that is `wanted`, if that is given. When
+    /// many draws find none, the valid point closest to the centre.
+    static Vec2 RandomPointNear(Vec2 center, float radius, bool (*wanted)(Vec2 offset) = nullptr);
 
     void OnLoad() override;
     void OnEnable() override;

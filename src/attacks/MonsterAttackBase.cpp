@@ -1,0 +1,41 @@
+#include "attacks/MonsterAttackBase.h"
+
+#include "battle/GameManager.h"
+#include "engine/nav/NavArea.h"
+#include "units/Sides.h"
+
+namespace qv {
+
+void MonsterAttackBase::OnLoad()
+{
+    AttackBase::OnLoad();
+    monster = GetComponent<MonsterController>();
+    enemy = GetComponent<EnemyFighter>();
+    if (!enemy)
+        throw DataError("a monster's attack needs a MonsterController or a BossController beside it");
+}
+
+Ref<Unit> MonsterAttackBase::Foe() const
+{
+    if (!enemy->target)
+        return {};
+    return enemy->soldierBase && !enemy->isHypnotize ? Ref<Unit>(enemy->soldierBase) : Ref<Unit>(enemy->monsterBase);
+}
+
+void MonsterAttackBase::Arm(BulletBase& bullet) const
+{
+    bullet.isHypnotize = enemy->isHypnotize;
+}
+
+std::string_view MonsterAttackBase::FoeTag() const
+{
+    return BattleSide::Of(enemy->isHypnotize).tag;
+}
+
+void MonsterAttackBase::Summon(TemplateRef minion, int count) const
+{
+    for (int i = 0; i < count; ++i)
+        enemy->gameManager->PoolSpawnMonster(minion, WithDepth(NavArea::RandomPointNear(Position(), 1)));
+}
+
+} // namespace qv

@@ -1,0 +1,36 @@
+#include "attacks/SoldierAttackBase.h"
+
+#include "units/SoldierBullet.h"
+
+namespace qv {
+namespace {
+
+constexpr float kShotRadius = 0.2f;
+
+} // namespace
+
+void SoldierAttackBase::OnLoad()
+{
+    AttackBase::OnLoad();
+    soldier = GetComponent<SoldierController>();
+    if (!soldier)
+        throw DataError("a soldier's attack needs a SoldierController beside it");
+    // The bear is the Druid in another shape.
+    if (IsSummonable(soldier->selfID) || soldier->selfID == EnumID::SoldierID::ID_62007)
+        attacker = static_cast<int>(soldier->selfID);
+}
+
+Ref<Unit> SoldierAttackBase::Foe() const
+{
+    return soldier->target ? soldier->Foe() : nullptr;
+}
+
+void SoldierAttackBase::Arm(BulletBase& bullet) const
+{
+    bullet.radiusAoe = kShotRadius;
+    bullet.id = attacker.value_or(bullet.id);
+    if (auto* shot = dynamic_cast<AllyBullet*>(&bullet))
+        shot->_soldier = soldier;
+}
+
+} // namespace qv

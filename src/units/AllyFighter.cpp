@@ -1,0 +1,225 @@
+#include "units/AllyFighter.h"
+
+#include "arena/PVPController.h"
+#include "battle/GameManager.h"
+#include "core/EventManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
+#include "state/GameStatic.h"
+#include "units/MonsterBase.h"
+#include "units/Sides.h"
+
+namespace qv {
+namespace {
+
+constexpr float kSlowTime = 3;
+constexpr float kPoisonTime = 3;
+constexpr float kHasteTime = 8;
+constexpr float kWrathTime = 8;
+constexpr float kHealOnAttackTime = 10;
+constexpr float kLifeStealTime = 15;
+/// Between two ticks of a poison or a snare.
+constexpr float kTickInterval = 0.5f;
+
+enum SeedType { kAttackSeed = 0, kArmorSeed = 1, kHealthSeed = 2 };
+constexpr int kAttackPerSeedLevel = 2;
+constexpr int kHpPerSeedLevel = 24;
+
+} // namespace
+
+AllyFighter::AllyFighter() : Fighter(static_cast<Unit&>(*this))
+{
+    _lookAheadDistance = 0.5f;
+    _avoidRadius = 0.1f;
+    targetLayerMask = BattleSide::Monsters().layer;
+}
+
+Vec2 AllyFighter::centerPoint() const
+{
+    return Vec2(Position()) + Vec2(0, verticalDistanceBetweenRays);
+}
+
+Ref<Unit> AllyFighter::Foe() const
+{
+    return GameStatic::isPVPMode ? Ref<Unit>(_soldierBase) : Ref<Unit>(monsterBase);
+}
+
+void AllyFighter::JoinSide(bool enemySide)
+{
+    const BattleSide& side = BattleSide::Of(enemySide);
+    Object().tag = selfTag = side.tag;
+    Object().SetLayer(side.layer);
+    selfLayerMask = side.layer;
+    targetLayerMask = BattleSide::Of(!enemySide).layer;
+}
+
+void AllyFighter::LoseHp(float damage)
+{
+    const float effective = DamageAfterArmor(damage, armor);
+    const float lost = std::min(effective, currentHp);
+    currentHp -= effective;
+    if (GameStatic::isPVPMode)
+        _pvpController->MakeDamage(isEnemy, lost);
+}
+
+void AllyFighter::GainHp(float amount)
+{
+    const float before = std::exchange(currentHp, std::min(currentHp + amount, hp));
+    if (GameStatic::isPVPMode)
+        _pvpController->MakeDamage(isEnemy, before - currentHp);
+}
+
+void AllyFighter::ApplySeedBonus()
+{
+    const SeedPrefs* seed = GameStatic::GetSeedPrefSelected();
+    if (!seed)
+        return;
+    if (seed->type == kHealthSeed) {
+        hp += static_cast<float>(kHpPerSeedLevel * seed->level);
+        currentHp = hp;
+    } else if (seed->type == kArmorSeed) {
+        armor += seed->level;
+    } else if (seed->type == kAttackSeed) {
+        for (int* value : {&atk, &atkMin, &atkMax})
+            *value += kAttackPerSeedLevel * seed->level;
+    }
+}
+
+void AllyFighter::ReportArenaDeath() const
+{
+    if (gameManager->listPVPEnemy.empty())
+        _pvpController->EndMatch(true);
+    else if (gameManager->listPVPPlayer.empty())
+        _pvpController->EndMatch(false);
+    else
+        _pvpController->CheckEndPVP();
+}
+
+void AllyFighter::Slow()
+{
+    if (!effects.Accepts(Status::Slow))
+        return;
+    // The mark is drawn for a unit that walks left, and turns with the figure.
+    const Ref<SceneObject> mark = gameManager->addSlowEffect(rootMotion);
+    mark->SetLocalScale({-1, 1});
+    effects.Mark(Status::Slow, mark);
+    ScaleSpeeds(0.5f);
+    effects.Hold(Status::Slow, kSlowTime, [this] {
+        ScaleSpeeds(2);
+        navAgent->maxSpeed = moveSpeed;
+    });
+}
+
+void AllyFighter::Poison(float health)
+{
+    PoisonFor(kPoisonTime, kTickInterval, [this, health] { iHealth->ApplyDamage(health); });
+}
+
+void AllyFighter::BuffDragon(float time)
+{
+    if (!effects.Accepts(Status::BuffDragon))
+        return;
+    animator->speed *= 2;
+    atkSpeed /= 2;
+    armor *= 2;
+    effects.Mark(Status::BuffDragon, gameManager->effectSpeedUp);
+    effects.Hold(Status::BuffDragon, time, [this] {
+        animator->speed /= 2;
+        atkSpeed *= 2;
+        armor /= 2;
+    });
+}
+
+void AllyFighter::Wrath()
+{
+    if (!effects.Accepts(Status::Wrath))
+        return;
+    atkMin *= 2;
+    atkMax *= 2;
+    effects.Mark(Status::Wrath, gameManager->effectWrath, 1, centerPoint() - Vec2(Position()));
+    effects.Hold(Status::Wrath, kWrathTime, [this] {
+        atkMin /= 2;
+        atkMax /= 2;
+    });
+}
+
+void AllyFighter::RecoverHp()
+{
+    if (!effects.Accepts(Status::RecoverHpOnAttack))
+        return;
+    isRecoverHp = true;
+    effects.Hold(Status::RecoverHpOnAttack, kHealOnAttackTime, [this] { isRecoverHp = false; });
+}
+
+void AllyFighter::RecoverHp(float time, float rate, int amount)
+{
+    if (!effects.Accepts(Status::RecoverHp))
+        return;
+    effects.Mark(Status::RecoverHp, gameManager->supportHpEffect);
+    effects.Tick(Status::RecoverHp, time, rate, [this, amount] { iHealth->AdditionHealth(amount); });
+}
+
+void AllyFighter::ArmorBreaking(float time)
+{
+    BreakArmor(time);
+}
+
+void AllyFighter::LifeSteal()
+{
+    if (!effects.Accepts(Status::LifeSteal))
+        return;
+    isLifeSteal = true;
+    effects.Mark(Status::LifeSteal, gameManager->effectLifeSteal, useableHeight);
+    effects.Hold(Status::LifeSteal, kLifeStealTime, [this] { isLifeSteal = false; });
+}
+
+void AllyFighter::Hasten(float factor)
+{
+    ScaleSpeeds(factor);
+    atkSpeed /= factor;
+    effects.Mark(Status::SpeedUp, gameManager->effectSpeedUp);
+    effects.Hold(Status::SpeedUp, kHasteTime, [this, factor] {
+        animator->speed /= factor;
+        navAgent->lookAheadDistance /= factor;
+        navAgent->maxSpeed = moveSpeed;
+        atkSpeed *= factor;
+    });
+}
+
+void AllyFighter::Snare(float time, float damagePer, TemplateRef effect, Action end)
+{
+    isRope = true;
+    navAgent->maxSpeed = 0;
+    effects.Mark(Status::Rope, GameManager::AddRopeEffect(effect, {}, &Object(), time));
+    const auto squeeze = [this, damagePer] {
+        if (damagePer > 0)
+            iHealth->ApplyDamage(damagePer);
+    };
+    effects.Tick(Status::Rope, time, kTickInterval, squeeze, [this, end = std::move(end)] {
+        isRope = false;
+        navAgent->maxSpeed = moveSpeed;
+        if (end)
+            end();
+    });
+}
+
+void AllyFighter::LockFor(float time)
+{
+    isLock = true;
+    animator->speed = 0;
+    navAgent->maxSpeed = 0;
+    EventManager::TriggerEvent(EventID::Player::SKILL_BLOCK);
+    effects.Hold(Status::Lock, time, [this] {
+        isLock = false;
+        EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK);
+        animator->speed = 1;
+        navAgent->maxSpeed = moveSpeed;
+    });
+}
+
+void AllyFighter::Shove(Status status, float time, float step)
+{
+    effects.Slide(status, time, [this, step](float) { SetPosition(Position() + Vec3(step, 0, 0)); });
+}
+
+} // namespace qv

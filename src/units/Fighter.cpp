@@ -1,0 +1,174 @@
+#include "units/Fighter.h"
+
+#include "battle/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/io/Json.h"
+#include "engine/nav/NavAgent.h"
+#include "state/Constant.h"
+
+namespace qv {
+namespace {
+
+constexpr float kLeastGiveWay = 0.05f;
+constexpr float kMostGiveWay = 0.25f;
+constexpr float kKnockBackTime = 0.5f;
+constexpr Vec3 kStunMarkOffset{0, 0.5f, 0};
+
+} // namespace
+
+int Fighter::Roll() const
+{
+    return Random::Range(atkMin, atkMax);
+}
+
+void Fighter::Flip()
+{
+    isFacing = !isFacing;
+    rootMotion->SetLocalScale(rootMotion->LocalScale() * Vec2(-1, 1));
+}
+
+void Fighter::SplashOwnSide(Attacker attacker, float damage, float radius) const
+{
+    // The tag is copied because a death can change a hypnotised unit's side.
+    const std::string tag = selfTag;
+    ForEachVictim(unit.centerPoint(), radius, selfLayerMask, tag,
+                  [&](SceneObject&, IHealth& health) { Hurt(health, attacker, damage); });
+}
+
+void Fighter::FindBody(int totalVerticalRays)
+{
+    animator = unit.GetComponent<Animator>();
+    navAgent = unit.GetComponent<NavAgent>();
+    boxCollider = unit.GetComponent<Collider>();
+    rootMotion = unit.Object().Find("RootMotion");
+    if (!animator || !navAgent || !boxCollider || !rootMotion)
+        throw DataError("a fighting unit needs an Animator, a NavAgent, a Collider and a child \"RootMotion\"");
+
+    const Vec2 size = boxCollider->Size() * glm::abs(unit.Object().LocalScale());
+    unit.useableWidth = 2 * size.x;
+    unit.useableHeight = 2 * size.y;
+    verticalDistanceBetweenRays = size.y / static_cast<float>(totalVerticalRays - 1);
+    selfTag = unit.Object().tag;
+    selfLayerMask = unit.Object().GetLayer();
+}
+
+void Fighter::ResetBody()
+{
+    unit.isDead = false;
+    unit.isRope = false;
+    isFacing = false;
+    isAnimationRunning = false;
+    rootMotion->SetLocalScale({1, 1});
+    boxCollider->SetEnabled(true);
+    RestoreSpeeds();
+    navAgent->avoidRadius = _avoidRadius;
+}
+
+void Fighter::Collapse()
+{
+    unit.isDead = true;
+    target = {};
+    boxCollider->SetEnabled(false);
+    animator->SetTrigger(Constant::DEAD_ANIMATOR_TRIGGER);
+    navAgent->Stop();
+}
+
+void Fighter::SetRunning(bool running) const
+{
+    animator->SetBool(Constant::RUN_ANIMATOR_BOOL, running);
+}
+
+void Fighter::StandStill() const
+{
+    SetRunning(false);
+    navAgent->SetDestination(unit.Position());
+}
+
+void Fighter::Face(float dx)
+{
+    if (isFacing ? dx > 0 : dx < 0)
+        Flip();
+}
+
+void Fighter::FaceWalkingDirection()
+{
+    Face(navAgent->MovingDirection().x);
+}
+
+void Fighter::SetAvoidance(float lookAhead, float radius) const
+{
+    navAgent->lookAheadDistance = lookAhead;
+    navAgent->avoidRadius = radius;
+}
+
+void Fighter::MarchTo(Vec2 point) const
+{
+    navAgent->SetDestination(point);
+    navAgent->lookAheadDistance = Random::Range(kLeastGiveWay, kMostGiveWay);
+    navAgent->avoidRadius = Random::Range(kLeastGiveWay, kMostGiveWay);
+}
+
+void Fighter::ScaleSpeeds(float factor) const
+{
+    animator->speed *= factor;
+    navAgent->lookAheadDistance *= factor;
+    navAgent->maxSpeed *= factor;
+}
+
+void Fighter::HaltSpeeds() const
+{
+    ScaleSpeeds(0);
+}
+
+void Fighter::RestoreSpeeds() const
+{
+    animator->speed = 1;
+    navAgent->lookAheadDistance = _lookAheadDistance;
+    navAgent->maxSpeed = moveSpeed;
+}
+
+void Fighter::BreakArmor(float time)
+{
+    if (!effects.Accepts(Status::ArmorBreaking) || armor <= 0)
+        return;
+    // The shattering shield stays where it appeared, and ends itself.
+    unit.gameManager->addArmorBreakingEffect(unit.Position())->SetLocalScale(Vec2(unit.useableHeight));
+    const int whole = std::exchange(armor, armor / 2);
+    effects.Hold(Status::ArmorBreaking, time, [this, whole] { armor = whole; });
+}
+
+void Fighter::PoisonFor(float time, float interval, Action tick)
+{
+    if (!effects.Accepts(Status::Poison))
+        return;
+    effects.Mark(Status::Poison, unit.gameManager->effectPoison, unit.useableHeight);
+    effects.Tick(Status::Poison, time, interval, std::move(tick));
+}
+
+void Fighter::StunFor(float time)
+{
+    if (!effects.Accepts(Status::Stun))
+        return;
+    ShowStun();
+    HaltSpeeds();
+    effects.Hold(Status::Stun, time, [this] { RestoreSpeeds(); });
+}
+
+void Fighter::KnockBack(float direction)
+{
+    if (!effects.Accepts(Status::PushAndSlow))
+        return;
+    knockedFrom = unit.Position();
+    const auto slide = [this, direction](float progress) {
+        unit.SetPosition(knockedFrom + Vec3(direction * progress, 0, 0));
+    };
+    effects.Slide(Status::PushAndSlow, kKnockBackTime, slide, [this] { unit.Slow(); });
+}
+
+void Fighter::ShowStun()
+{
+    effects.Mark(Status::Stun, unit.gameManager->addStunEffect(kStunMarkOffset, &unit.Object()));
+}
+
+} // namespace qv

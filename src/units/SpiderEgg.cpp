@@ -1,0 +1,87 @@
+#include "units/SpiderEgg.h"
+
+#include "battle/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavArea.h"
+#include "state/Constant.h"
+#include "state/Definitions.h"
+#include "state/Formula.h"
+#include "state/GameStatic.h"
+#include "units/Damage.h"
+#include "units/HealthBar.h"
+
+namespace qv {
+namespace {
+
+constexpr int kPulses = 3;
+constexpr int kSpiders = 10;
+
+} // namespace
+
+REGISTER_COMPONENT(SpiderEgg);
+
+void SpiderEgg::Describe(Schema<SpiderEgg>& schema)
+{
+    schema.Required("data", &SpiderEgg::data)
+        .Required("spiderPrefab", &SpiderEgg::spiderPrefab)
+        .Operation("EventSkillComplete", &SpiderEgg::EventSkillComplete)
+        .Operation("EventDeadTrigger", &SpiderEgg::EventDeadTrigger)
+        .Operation("EventDeadComplete", &SpiderEgg::EventDeadComplete);
+}
+
+void SpiderEgg::OnLoad()
+{
+    Unit::OnLoad();
+    animator = GetComponent<Animator>();
+    boxCollider = GetComponent<Collider>();
+    healthBar = GetComponent<HealthBar>();
+    if (!animator || !boxCollider || !healthBar)
+        throw DataError("an egg needs an Animator, a Collider and a HealthBar");
+}
+
+void SpiderEgg::OnObjectReuse()
+{
+    gameManager = GameManager::Instance;
+    hp = currentHp = static_cast<float>(Formula::CalcHpMonster(data->baseHp, GameStatic::curStageNum));
+    armor = Formula::CalcArmorMonster(data->baseArmor, GameStatic::curStageNum);
+    countEvent = 0;
+    isKill = isDead = false;
+    boxCollider->SetEnabled(true);
+}
+
+void SpiderEgg::ApplyDamage(float damage)
+{
+    if (isDead)
+        return;
+    currentHp -= DamageAfterArmor(damage, armor);
+    if (currentHp > 0) {
+        healthBar->SetHealthBar(currentHp, hp);
+    } else {
+        isKill = true;
+        Dead();
+    }
+}
+
+void SpiderEgg::EventSkillComplete()
+{
+    if (++countEvent >= kPulses)
+        Dead();
+}
+
+void SpiderEgg::Dead()
+{
+    if (std::exchange(isDead, true))
+        return;
+    boxCollider->SetEnabled(false);
+    animator->SetTrigger(Constant::DEAD_ANIMATOR_TRIGGER);
+    std::erase(gameManager->listCampB, Ref(&Object()));
+    OnKilled();
+}
+
+void SpiderEgg::EventDeadTrigger()
+{
+    for (int count = 0; count < kSpiders && !isKill; ++count)
+        gameManager->PoolSpawnMonster(spiderPrefab, WithDepth(NavArea::RandomPointNear(Position(), 1)));
+}
+
+} // namespace qv

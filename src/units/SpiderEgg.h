@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Schema.h"
+#include "units/MonsterBase.h"
+
+namespace qv {
+
+class Animator;
+class HealthBar;
+struct MonsterItemBase;
+
+/// An egg that pulses three times and then hatches ten spiders, unless it is smashed first. Only plain hits hurt it.
+class SpiderEgg final : public MonsterBase, public IHealth {
+public:
+    static void Describe(Schema<SpiderEgg>& schema);
+
+    void OnLoad() override;
+    void OnObjectReuse() override;
+    void Dead();
+
+    void ApplyDamage(float damage) override;
+    void ApplyDamage(int /*id*/, float /*damage*/) override {}
+    void ApplyDamageToNeighbourOject(float /*damage*/, float /*radius*/) override {}
+    void ApplyDamageToNeighbourOject(int /*id*/, float /*damage*/, float /*radius*/) override {}
+    void AdditionHealth(int /*hp*/) override {}
+
+    float currentHp = 0;
+    float hp = 0;
+    int armor = 0;
+
+private:
+    void EventSkillComplete();
+    void EventDeadTrigger();
+    void EventDeadComplete() { Destroy(); }
+
+    Ref<Animator> animator;
+    Ref<Collider> boxCollider;
+    Ref<HealthBar> healthBar;
+    Asset<MonsterItemBase> data;
+    TemplateRef spiderPrefab;
+    /// It was smashed, so nothing hatches.
+    bool isKill = false;
+    int countEvent = 0;
+};
+
+} // namespace qv

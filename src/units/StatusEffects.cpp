@@ -1,0 +1,116 @@
+#include "units/StatusEffects.h"
+
+#include "core/CoroutineUtils.h"
+#include "core/PoolManager.h"
+#include "units/Unit.h"
+
+namespace qv {
+
+bool StatusEffects::Accepts(Status status) const
+{
+    return !unit.isDead && !IsRunning(status);
+}
+
+void StatusEffects::Mark(Status status, TemplateRef mark, float scale, Vec2 offset)
+{
+    const Ref<SceneObject> placed = PoolManager::instance()->ReuseObject(mark, unit.Position() + Vec3(offset, 0));
+    placed->SetParent(&unit.Object());
+    placed->SetLocalScale(Vec2(scale));
+    Mark(status, placed);
+}
+
+void StatusEffects::Hold(Status status, float seconds, Action end)
+{
+    Start(status, Holding(status, seconds, std::move(end)));
+}
+
+void StatusEffects::Tick(Status status, float seconds, float interval, Action tick, Action end)
+{
+    Start(status, Ticking(status, seconds, interval, std::move(tick), std::move(end)));
+}
+
+void StatusEffects::Slide(Status status, float seconds, std::function<void(float)> step, Action end)
+{
+    Start(status, Sliding(status, seconds, std::move(step), std::move(end)));
+}
+
+void StatusEffects::Stop(Status status)
+{
+    Effect& effect = At(status);
+    std::exchange(effect.timer, {}).Stop();
+    effect.stopped = true;
+    Release(effect);
+}
+
+void StatusEffects::StopAll(Status spared)
+{
+    for (size_t index = 0; index < effects.size(); ++index) {
+        if (const auto status = static_cast<Status>(index); status != spared)
+            Stop(status);
+    }
+}
+
+void StatusEffects::ReleaseMarks()
+{
+    for (Effect& effect : effects)
+        Release(effect);
+}
+
+void StatusEffects::Start(Status status, Routine timer)
+{
+    Effect& effect = At(status);
+    effect.stopped = false;
+    effect.timer = unit.StartRoutine(std::move(timer));
+    if (effect.stopped)
+        effect.timer.Stop();
+}
+
+Routine StatusEffects::Holding(Status status, float seconds, Action end)
+{
+    if (seconds > 0)
+        co_await Seconds(seconds);
+    Finish(status, end);
+}
+
+Routine StatusEffects::Ticking(Status status, float seconds, float interval, Action tick, Action end)
+{
+    Routine ticks = CoroutineUtils::Blink(seconds, interval, [this, &tick](bool) {
+        if (!unit.isDead)
+            tick();
+    });
+    co_await ticks;
+    Finish(status, end);
+}
+
+Routine StatusEffects::Sliding(Status status, float seconds, std::function<void(float)> step, Action end)
+{
+    Routine steps = CoroutineUtils::Lerp(seconds, 0.0f, 1.0f, [&step](float progress) {
+        if (Time::Delta() > 0)
+            step(progress);
+    });
+    co_await steps;
+    Finish(status, end);
+}
+
+void StatusEffects::Finish(Status status, const Action& end)
+{
+    Effect& effect = At(status);
+    effect.timer = {};
+    Release(effect);
+    if (end)
+        end();
+}
+
+void StatusEffects::Release(Effect& effect)
+{
+    // A mark that has ended itself may be on another unit by now.
+    const Ref<SceneObject> mark = std::exchange(effect.mark, {});
+    if (!mark || mark->GetComponentInParent<Unit>().Get() != &unit)
+        return;
+    if (const auto reusable = mark->GetComponent<IReusable>())
+        reusable->Destroy();
+    else
+        mark->SetActive(false);
+}
+
+} // namespace qv

@@ -1,0 +1,45 @@
+#include "units/Unit.h"
+
+#include "engine/scene/Schema.h"
+#include "state/Constant.h"
+#include "units/Sides.h"
+#include "units/SoldierBase.h"
+
+namespace qv {
+
+void Unit::Describe(Schema<Unit>& schema)
+{
+    schema.Field("isTower", &Unit::isTower);
+}
+
+void Unit::OnLoad()
+{
+    iHealth = GetComponent<IHealth>();
+    iAttack = GetComponent<IAttack>();
+}
+
+void Unit::Destroy()
+{
+    Object().SetActive(false);
+    SetPosition(RESET_POSITION);
+    Object().SetLocalScale(RESET_SCALE);
+}
+
+void SoldierBase::Describe(Schema<SoldierBase>& schema)
+{
+    schema.Base<Unit>().Field("isUnit", &SoldierBase::isUnit).Field("isPlayer", &SoldierBase::isPlayer);
+}
+
+const BattleSide& BattleSide::Soldiers()
+{
+    static const BattleSide side{Constant::SOLDIER_TAG, Constant::SOLDIER_LAYER};
+    return side;
+}
+
+const BattleSide& BattleSide::Monsters()
+{
+    static const BattleSide side{Constant::MONSTER_TAG, Constant::MONSTER_LAYER};
+    return side;
+}
+
+} // namespace qv
