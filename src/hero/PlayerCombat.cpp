@@ -29,9 +29,6 @@ constexpr float kLeash = 1.3f;
 /// The archer strikes with her bow within this share of her sight.
 constexpr float kArcherMeleeShare = 0.2f;
 
-constexpr float kLookAhead = 0.5f;
-constexpr float kAvoidRadius = 0.1f;
-
 } // namespace
 
 bool PlayerController::IsTapTaken() const
@@ -81,8 +78,7 @@ void PlayerController::OnDestinationReached()
 
 void PlayerController::StandingState()
 {
-    navAgent->SetDestination(Position());
-    SetRunning(false);
+    StandStill();
     if (!isInvokeQueue)
         TargetFinding();
 }
@@ -175,8 +171,7 @@ void PlayerController::AttackingState()
     }
 
     RunQueuedSkill();
-    navAgent->SetDestination(Position());
-    SetRunning(false);
+    StandStill();
     if (HasDrifted())
         Disengage();
 
@@ -234,7 +229,7 @@ void PlayerController::DropTarget()
 
 void PlayerController::Disengage()
 {
-    SetAvoidance(kLookAhead, kAvoidRadius);
+    SetAvoidance(_lookAheadDistance, _avoidRadius);
     currentState = State::Standing;
 }
 

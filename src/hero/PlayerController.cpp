@@ -124,8 +124,7 @@ void PlayerController::OnUpdate()
     if (isStop)
         return;
     if (GameStatic::IsWinOrLose() != -1) {
-        SetRunning(false);
-        navAgent->SetDestination(Position());
+        StandStill();
         return;
     }
     if (isDead || isLock)

@@ -21,6 +21,7 @@ public:
         player->timeWaitAutoHP = 0;
         player->LoseHp(damage);
         Announce();
+        player->gameManager->AddBloodEffect({player->centerPoint(), 0});
         if (player->currentHp <= 0)
             player->Dead();
     }
@@ -38,6 +39,7 @@ public:
     {
         if (!IsAlive())
             return;
+        player->gameManager->CreateTextHP({player->centerPoint(), 0}, hp);
         player->GainHp(static_cast<float>(hp));
         Announce();
     }

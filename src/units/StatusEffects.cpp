@@ -60,7 +60,8 @@ void StatusEffects::Start(Status status, Routine timer)
 {
     Effect& effect = At(status);
     effect.stopped = false;
-    effect.timer = unit.StartRoutine(std::move(timer));
+    Component& host = timerHost ? *timerHost : unit;
+    effect.timer = host.StartRoutine(std::move(timer));
     if (effect.stopped)
         effect.timer.Stop();
 }
