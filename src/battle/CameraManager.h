@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/EventManager.h"
 #include "engine/scene/Template.h"
+
+#include <array>
+#include <optional>
 
 namespace qv {
 
 class Camera;
-struct EventParam;
 
 /// On the battle's main camera. It loads the stage map, scrolls the lane under a drag, and turns the next tap into
 /// the use of a picked bag item or castle skill.
@@ -36,13 +39,17 @@ public:
 private:
     void OnUpdate() override;
     void OnLateUpdate() override;
-    void LoadMap();
     void OnBagAction(const EventParam& param);
     void OnSupportSkill(const EventParam& param);
-    void UseQueuedActions(Vec2 point);
-    void UseSupport(int number);
+    /// False when nothing was picked.
+    bool UseQueuedPicks(Vec2 point);
+    /// By their drop numbers.
+    std::array<TemplateRef, 5> Items() const;
+    void DropItem(const Pick& pick, Vec3 point) const;
+    void UseSupport(const Pick& pick);
     Routine DropFireball();
     void Drag(Vec2 point);
+    void MoveViewFrame();
 
     Ref<Camera> mainCamera;
     /// The minimap's frame around the part of the lane that is in view.
@@ -54,18 +61,20 @@ private:
     float minX = 0;
     float maxX = 0;
     Vec3 m_ResetCamera{};
+    /// The camera's x for which the minimap's frame was last placed.
+    float framedX = 0;
 
-    bool pressBeganOnInterface = false;
+    /// The press began on the interface or used a pick, and so does not drag.
+    bool pressTaken = false;
     bool isMove = false;
+    /// Where the pointer and the camera were when the drag began.
     Vec2 Origin{};
     Vec3 startPos{};
 
-    /// The use that waits for the next tap, if any.
-    Action queueItemBagAction;
-    Action queueSupportAction;
-    bool hasItemBag = false;
-    bool hasItemSupport = false;
-    Vec3 posItemBagAction{};
+    /// What the next tap will use.
+    std::optional<Pick> queuedItem;
+    std::optional<Pick> queuedSupport;
+    /// Where the latest castle skill was used; fireballs still to come fall around it.
     Vec3 posItemSupportAction{};
 };
 

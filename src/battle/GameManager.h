@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class AllyFighter;
 class BaseMission;
 class BaseMissionType;
 class Dialog_Loading;
@@ -57,8 +58,8 @@ public:
     BaseMission* GetMissionType(int stages) const;
     /// The objectives of the stage and mode being played.
     std::vector<BaseMissionType*> CurrentObjectives() const;
-    void UpdateMissionPack1();
-    void UpdateMissionPack2();
+    /// Updates those objectives.
+    void UpdateObjectives() const;
     /// Read as the share of its regeneration that the hero keeps, but set in percent.
     float PercentRecoverOfHero() const;
     void SetPercentRecoverOfHero(float percent) { _percentRecoverOfHero = percent; }
@@ -163,19 +164,19 @@ private:
     void CacheObject() const;
     void LoadWaveMonsters();
     void PreloadArt() const;
+    void PlaceBoss();
     Routine SpawnMonsters();
     void SendWave();
-    void UpdateObjectives(int mode) const;
     void ieSpawnMonster(TemplateRef monster, Vec3 position);
     void LoadNewUnit(const std::string& param1, const std::string& param2);
     void LoadFreeSquad();
+    void UpdateMissionPack1() const;
+    void UpdateMissionPack2() const;
     /// A valid point within 1.5 of that castle's anchor, on its side towards the lane.
     Vec3 PointNearCampA() const;
     Vec3 PointNearCampB() const;
-    Ref<SceneObject> EnlistMonster(Ref<SceneObject> monster);
-    Ref<SceneObject> EnlistSoldier(Ref<SceneObject> soldier, Side& side);
-    template <class Parent>
-    Ref<SceneObject> Summon(TemplateRef unit, Vec3 position, float rotation, Parent& parent);
+    Ref<SceneObject> Enlist(Ref<SceneObject> unit, Side& side);
+    Ref<SceneObject> Summon(TemplateRef unit, Vec3 position, float rotation, AllyFighter& parent);
 
     /// "bzzt" to "zap", in the order of their weights.
     std::array<TemplateRef, kHitWordCount> hitWords;

@@ -87,14 +87,11 @@ void HeroSoulCostBase::Describe(Schema<HeroSoulCostBase>& schema)
     schema.Required("upgradeCost", &HeroSoulCostBase::upgradeCost);
 }
 
-void WaveItem::Describe(Schema<WaveItem>& schema)
+void ReadValue(const Json& json, WaveGroup& wave)
 {
-    schema.Required("id", &WaveItem::id).Required("num", &WaveItem::num);
-}
-
-void WaveGroup::Describe(Schema<WaveGroup>& schema)
-{
-    schema.Required("waveGroup", &WaveGroup::waveGroup);
+    wave.waveGroup.clear();
+    for (const auto& [id, number] : json.AsObject())
+        wave.waveGroup.push_back({id, number.AsInt()});
 }
 
 void LevelItemBase::Describe(Schema<LevelItemBase>& schema)

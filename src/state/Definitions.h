@@ -124,18 +124,17 @@ struct HeroSoulCostBase {
 
 /// So many monsters of one kind.
 struct WaveItem {
-    static void Describe(Schema<WaveItem>& schema);
-
     std::string id;
     int num = 0;
 };
 
 /// One wave.
 struct WaveGroup {
-    static void Describe(Schema<WaveGroup>& schema);
-
     std::vector<WaveItem> waveGroup;
 };
+
+/// Content writes a wave as monster ids with their numbers: `{ "11001": 3, "11004": 2 }`.
+void ReadValue(const Json& json, WaveGroup& wave);
 
 /// A stage.
 struct LevelItemBase {

@@ -1,0 +1,196 @@
+#include "battle/CameraManager.h"
+
+#include "battle/GameManager.h"
+#include "battle/MapObjects.h"
+#include "battle/MinimapController.h"
+#include "core/EventManager.h"
+#include "core/PoolManager.h"
+#include "core/Utils.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Input.h"
+#include "state/Definitions.h"
+#include "state/GameStatic.h"
+
+namespace qv {
+namespace {
+
+/// Seconds, for fire, heal, mist and tower.
+constexpr std::array kSupportCooldowns{95, 80, 75, 110};
+constexpr int kFireballs = 8;
+constexpr float kFireRainTime = 1.25f;
+constexpr float kFireRainRadius = 0.75f;
+constexpr int kItemPoolSize = 5;
+constexpr float kDragThreshold = 0.1f;
+constexpr float kResetSpeed = 20;
+constexpr float kCameraDepth = -10;
+
+} // namespace
+
+void CameraManager::Describe(Schema<CameraManager>& schema)
+{
+    schema.Required("mainCamera", &CameraManager::mainCamera)
+        .Required("commView", &CameraManager::commView)
+        .Required("targetLayerMask", &CameraManager::targetLayerMask)
+        .Required("poisonPrefab", &CameraManager::poisonPrefab)
+        .Required("speedPrefab", &CameraManager::speedPrefab)
+        .Required("freezePrefab", &CameraManager::freezePrefab)
+        .Required("wrathPrefab", &CameraManager::wrathPrefab)
+        .Required("thunderPrefab", &CameraManager::thunderPrefab);
+}
+
+Ref<CameraManager> CameraManager::Main()
+{
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetComponent<CameraManager>() : nullptr;
+}
+
+void CameraManager::OnCreate()
+{
+    const Ref<GameManager> director = GameManager::Instance;
+    const std::string mapID = GameStatic::isArenaMode ? "_mapArena/map_cd_01_001" : director->levelItemBase->mapID;
+    const Rect view = mainCamera->View();
+    const Ref<SceneObject> map = Instantiate(TemplateRef::Load("map/" + mapID), {view.min.x, view.max.y, 0});
+    director->mapObject = map->GetComponent<MapObjects>();
+    director->mapObject->navAreaObject->SetActive(true);
+
+    mapBounds = map->WorldRect();
+    minX = mapBounds.min.x + view.Size().x / 2;
+    maxX = mapBounds.max.x - view.Size().x / 2;
+    director->minimapController->ShowArea(mapBounds);
+}
+
+void CameraManager::OnEnable()
+{
+    EventManager::RegisterListener(EventID::Bag::ACTION, *this, &CameraManager::OnBagAction);
+    EventManager::RegisterListener(EventID::Support::SKILL, *this, &CameraManager::OnSupportSkill);
+}
+
+void CameraManager::OnDisable()
+{
+    EventManager::RemoveListeners(*this);
+}
+
+std::array<TemplateRef, 5> CameraManager::Items() const
+{
+    return {poisonPrefab, speedPrefab, freezePrefab, wrathPrefab, thunderPrefab};
+}
+
+void CameraManager::OnStart()
+{
+    m_ResetCamera = Position();
+    for (const TemplateRef item : Items())
+        PoolManager::instance()->CreatePool(item, kItemPoolSize);
+
+    const float share = mainCamera->View().Size().x / mapBounds.Size().x;
+    commView->SetSize({commView->Parent()->Size().x * share, commView->Size().y});
+    MoveViewFrame();
+}
+
+void CameraManager::ResetCamera()
+{
+    const float way = std::abs(Position().x - m_ResetCamera.x);
+    Tweens::Move(*this, Object(), m_ResetCamera, way / kResetSpeed).SetEase(Ease::Linear);
+}
+
+void CameraManager::OnBagAction(const EventParam& param)
+{
+    const Pick* pick = param.Get<Pick>();
+    queuedItem = pick ? std::optional(*pick) : std::nullopt;
+}
+
+void CameraManager::OnSupportSkill(const EventParam& param)
+{
+    const Pick* pick = param.Get<Pick>();
+    queuedSupport = pick ? std::optional(*pick) : std::nullopt;
+}
+
+void CameraManager::OnUpdate()
+{
+    if (Input::PointerDown())
+        pressTaken = PointerUtils::IsPointerOverUi() || UseQueuedPicks(Input::PointerWorldPosition());
+
+    if (!Input::PointerHeld())
+        isMove = false;
+    else if (!pressTaken && !PointerUtils::IsPointerOverUi())
+        Drag(Input::PointerWorldPosition());
+}
+
+void CameraManager::OnLateUpdate()
+{
+    if (Position().x != framedX)
+        MoveViewFrame();
+}
+
+bool CameraManager::UseQueuedPicks(Vec2 point)
+{
+    const std::optional<Pick> item = std::exchange(queuedItem, std::nullopt);
+    const std::optional<Pick> support = std::exchange(queuedSupport, std::nullopt);
+    if (item) {
+        DropItem(*item, {point, 0});
+        ++GameStatic::TrackingDailyUsedItemMap;
+    }
+    if (support) {
+        posItemSupportAction = {point, 0};
+        UseSupport(*support);
+        ++GameStatic::TrackingDailyUsedSkillMap;
+    }
+    hasTouch = item || support;
+    return hasTouch;
+}
+
+void CameraManager::DropItem(const Pick& pick, Vec3 point) const
+{
+    pick.action(0);
+    const auto items = Items();
+    if (pick.number >= 0 && pick.number < std::ssize(items))
+        PoolManager::instance()->ReuseObject(items[pick.number], point);
+}
+
+void CameraManager::UseSupport(const Pick& pick)
+{
+    pick.action(kSupportCooldowns.at(pick.number));
+    if (pick.number == 0) {
+        for (int i = 0; i < kFireballs; ++i)
+            StartRoutine(DropFireball());
+        return;
+    }
+    const GameManager& director = *GameManager::Instance;
+    const std::array placed{director.supportHp, director.supportMist, director.supportTower};
+    PoolManager::instance()->ReuseObject(placed.at(pick.number - 1), posItemSupportAction);
+}
+
+Routine CameraManager::DropFireball()
+{
+    co_await Seconds(Random::Range(0.0f, kFireRainTime));
+    const Vec2 scatter = Random::InsideUnitCircle() * kFireRainRadius;
+    PoolManager::instance()->ReuseObject(GameManager::Instance->supportFire, posItemSupportAction + Vec3(scatter, 0));
+}
+
+void CameraManager::Drag(Vec2 point)
+{
+    if (!isMove) {
+        isMove = true;
+        Origin = point;
+        startPos = Position();
+        if (!Physics::OverlapPoint(point, targetLayerMask))
+            EventManager::TriggerEvent(EventID::CampA::CLOSE_UI);
+    }
+    // The point of the lane that was pressed stays under the pointer.
+    const float x = Clamp(Origin.x - (point.x - Position().x), minX, maxX);
+    SetPosition({x, 0, kCameraDepth});
+    hasDrag = Distance(Position(), startPos) > kDragThreshold;
+}
+
+void CameraManager::MoveViewFrame()
+{
+    framedX = Position().x;
+    const float fromMiddle = (framedX - mapBounds.Center().x) / mapBounds.Size().x;
+    commView->SetAnchoredPosition({fromMiddle * commView->Parent()->Size().x, commView->AnchoredPosition().y});
+}
+
+REGISTER_COMPONENT(CameraManager);
+
+} // namespace qv

@@ -1,0 +1,57 @@
+#include "battle/MinimapController.h"
+
+#include "core/PoolManager.h"
+#include "engine/scene/Schema.h"
+
+namespace qv {
+
+void MinimapController::Describe(Schema<MinimapController>& schema)
+{
+    schema.Required("iconA", &MinimapController::iconA)
+        .Required("iconB", &MinimapController::iconB)
+        .Required("iconBoss", &MinimapController::iconBoss);
+}
+
+void MinimapController::OnCreate()
+{
+    constexpr int kIconsPerSide = 50;
+    const Ref<PoolManager> pools = PoolManager::instance();
+    pools->CreatePool(iconA, kIconsPerSide, &Object());
+    pools->CreatePool(iconB, kIconsPerSide, &Object());
+    pools->CreatePool(iconBoss, 1, &Object());
+}
+
+void MinimapController::Add(Ref<SceneObject> owner, TemplateRef icon)
+{
+    listMinimapObjects.push_back({owner, PoolManager::instance()->ReuseObject(icon, Position())});
+}
+
+void MinimapController::RemoveObjectInMap(Ref<SceneObject> owner)
+{
+    const auto entry = std::ranges::find(listMinimapObjects, owner, &MinimapObject::owner);
+    if (entry == listMinimapObjects.end())
+        return;
+    entry->icon->SetActive(false);
+    listMinimapObjects.erase(entry);
+}
+
+void MinimapController::OnLateUpdate()
+{
+    const Vec2 extent = shownArea.Size();
+    if (extent.x <= 0)
+        return;
+    const Rect strip = Object().LocalRect();
+    for (const MinimapObject& entry : listMinimapObjects) {
+        if (!entry.owner) {
+            entry.icon->SetActive(false);
+            continue;
+        }
+        const Vec2 fraction = (Vec2(entry.owner->Position()) - shownArea.min) / extent;
+        entry.icon->SetLocalPosition({strip.At(glm::clamp(fraction, 0.0f, 1.0f)), 0});
+    }
+    std::erase_if(listMinimapObjects, [](const MinimapObject& entry) { return !entry.owner; });
+}
+
+REGISTER_COMPONENT(MinimapController);
+
+} // namespace qv

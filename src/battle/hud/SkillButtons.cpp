@@ -1,0 +1,138 @@
+#include "battle/hud/SkillButtons.h"
+
+#include "battle/hud/Cooldown.h"
+#include "battle/hud/TutorialOffer.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Button.h"
+#include "missions/BaseMissionType.h"
+#include "missions/MissionKind.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFirstSkillStep = 21;
+constexpr float kTutorialDelay = 4;
+constexpr float kTutorialWindow = 80;
+
+bool ObjectivesAllowSkill(int skill)
+{
+    if (GameManager::Instance->GetMissionStatus(MissionKind::kOnlyListedSkills))
+        return true;
+    return std::ranges::all_of(GameManager::Instance->CurrentObjectives(), [skill](const BaseMissionType* objective) {
+        return objective->arrSkill.empty() || std::ranges::count(objective->arrSkill, skill) > 0;
+    });
+}
+
+} // namespace
+
+void SkillButton::Describe(Schema<SkillButton>& schema)
+{
+    schema.Required("button", &SkillButton::button)
+        .Required("frame", &SkillButton::frame)
+        .Required("mask", &SkillButton::mask)
+        .Required("normalFrame", &SkillButton::normalFrame)
+        .Required("pressFrame", &SkillButton::pressFrame)
+        .Operation("OnClickSkill", &SkillButton::OnClickSkill);
+}
+
+void SkillButton::OnEnable()
+{
+    EventManager::RegisterListener(family.picked, *this, [this](const EventParam& param) {
+        if (isPicked && !IsMeant(param))
+            OnClickSkill(-1);
+    });
+    EventManager::RegisterListener(family.block, *this, [this](const EventParam& param) {
+        if (IsMeant(param))
+            button->interactable = false;
+    });
+    EventManager::RegisterListener(family.unblock, *this, [this](const EventParam& param) {
+        if (IsMeant(param))
+            button->interactable = true;
+    });
+}
+
+void SkillButton::OnDisable()
+{
+    EventManager::RemoveListeners(*this);
+}
+
+bool SkillButton::IsMeant(const EventParam& param) const
+{
+    const auto* named = param.Get<Ref<SceneObject>>();
+    return named ? named->Get() == &Object() : family.blockedTogether;
+}
+
+void SkillButton::OnClickSkill(int typeSkill)
+{
+    if (!GameManager::Instance->GetMissionStatus(family.missionKind))
+        return;
+    isPicked = !isPicked;
+    frame->sprite = isPicked ? pressFrame : normalFrame;
+    if (!isPicked) {
+        EventManager::TriggerEvent(family.skill);
+        return;
+    }
+    EventManager::TriggerEvent(family.picked, Ref(&Object()));
+    EventManager::TriggerEvent(family.skill, Pick{typeSkill, [this](int cooldown) { StartCooldown(cooldown); }});
+}
+
+void SkillButton::StartCooldown(int seconds)
+{
+    frame->sprite = normalFrame;
+    EventManager::TriggerEvent(family.block, Ref(&Object()));
+    ctCooldown = StartRoutine(Cooldown(mask, seconds, [this] {
+        EventManager::TriggerEvent(family.unblock, Ref(&Object()));
+        isPicked = false;
+    }));
+}
+
+void SkillButton::Reset(bool usable)
+{
+    frame->sprite = normalFrame;
+    mask->fillAmount = usable ? 0 : 1;
+    button->interactable = usable;
+}
+
+void BtnSkill::Describe(Schema<BtnSkill>& schema)
+{
+    schema.Base<SkillButton>().Required("type", &BtnSkill::type);
+}
+
+BtnSkill::BtnSkill()
+    : SkillButton({EventID::Player::SKILL, EventID::Player::SKILL_PICKED, EventID::Player::SKILL_BLOCK,
+                   EventID::Player::SKILL_UNBLOCK, MissionKind::kNoHeroSkills, true})
+{
+}
+
+void BtnSkill::OnEnable()
+{
+    SkillButton::OnEnable();
+    EventManager::RegisterListener(EventID::Player::ACTIVE, *this, &BtnSkill::OnHeroActive);
+    EventManager::RegisterListener(EventID::Player::DEAD, *this, &BtnSkill::OnHeroDead);
+    if (type == 1) {
+        Invoke(kTutorialDelay,
+               [this] { OfferTutorial(kFirstSkillStep, Object(), kTutorialWindow, [this] { OnClickSkill(1); }); });
+    }
+}
+
+void BtnSkill::OnHeroActive()
+{
+    Reset(ObjectivesAllowSkill(type));
+}
+
+void BtnSkill::OnHeroDead()
+{
+    ctCooldown.Stop();
+    Reset(false);
+}
+
+BtnSkillMap::BtnSkillMap()
+    : SkillButton({EventID::Support::SKILL, EventID::Support::SKILL_PICKED, EventID::Support::SKILL_BLOCK,
+                   EventID::Support::SKILL_UNBLOCK, MissionKind::kNoCastleSkills, false})
+{
+}
+
+REGISTER_COMPONENT(BtnSkill);
+REGISTER_COMPONENT(BtnSkillMap);
+
+} // namespace qv

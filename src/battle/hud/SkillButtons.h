@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/EventManager.h"
+#include "engine/render/SpriteRef.h"
+
+namespace qv {
+
+class Button;
+class Image;
+
+/// A button that offers a skill to whoever will perform it, and cools down when that one calls back. Of a family of
+/// buttons at most one is picked; a second press withdraws the pick.
+class SkillButton : public Component {
+public:
+    static void Describe(Schema<SkillButton>& schema);
+
+    void OnClickSkill(int typeSkill);
+    bool IsPicked() const { return isPicked; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// The events over which a family talks, and the objective that silences it.
+    struct Family {
+        EventKey skill, picked, block, unblock;
+        int missionKind = 0;
+        /// A block or unblock that names no button means all of them.
+        bool blockedTogether = false;
+    };
+
+    explicit SkillButton(Family ownFamily) : family(std::move(ownFamily)) {}
+
+    /// Shows it unpicked, and either free or fully covered and blocked.
+    void Reset(bool usable);
+
+    RoutineHandle ctCooldown;
+
+private:
+    bool IsMeant(const EventParam& param) const;
+    void StartCooldown(int seconds);
+
+    Family family;
+    Ref<Button> button;
+    Ref<Image> frame;
+    Ref<Image> mask;
+    SpriteRef normalFrame;
+    SpriteRef pressFrame;
+    /// Stays set through the cooldown.
+    bool isPicked = false;
+};
+
+/// One of the hero's four skills.
+class BtnSkill final : public SkillButton {
+public:
+    static void Describe(Schema<BtnSkill>& schema);
+
+    BtnSkill();
+
+    void OnEnable() override;
+
+private:
+    void OnHeroActive();
+    void OnHeroDead();
+
+    /// 1 to 4.
+    int type = 0;
+};
+
+/// One of the four castle skills.
+class BtnSkillMap final : public SkillButton {
+public:
+    BtnSkillMap();
+};
+
+} // namespace qv
