@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/scene/World.h"
+#include "frontend/map/DailyReset.h"
 #include "state/GameStatic.h"
 
 namespace qv {
@@ -8,6 +9,7 @@ namespace qv {
 Game::Game(const EngineOptions& options) : engine(options), platform(engine.DataFolder())
 {
     GameStatic::Reset();
+    DailyReset::ForgetDate();
 }
 
 Game::~Game()

@@ -21,14 +21,14 @@ public:
     void DoLoadIn(std::string sceneName, Action OnComplete = {});
     /// Opens the doors and destroys the curtain; `OnFinish` comes after that.
     void DoLoadOut(Action OnFinish = {});
-    /// Ends a pause and grows the logo and the text; comes before DoLoadIn.
+    /// Takes the place of PrepareLoad before a closing that must also end a pause.
     void LoadOutLogo();
 
     void OnCreate() override;
 
 private:
     void GrowLogo();
-    Routine OpenDoors(Action OnFinish);
+    void OpenDoors(Action OnFinish);
 
     Ref<SceneObject> doorLeft;
     Ref<SceneObject> doorRight;

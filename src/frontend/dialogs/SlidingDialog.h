@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace qv {
 
 class Image;
@@ -10,6 +12,10 @@ class Image;
 /// it has slid out again. Its template extends "ui/dialogs/_sliding". An override of OnEnable calls this one first.
 class SlidingDialog : public Component {
 public:
+    /// Of each slide and each fade.
+    static constexpr float kMotionTime = 0.5f;
+    static constexpr float kDimmedAlpha = 0.5f;
+
     static void Describe(Schema<SlidingDialog>& schema);
 
     void OpenDialog();
@@ -46,6 +52,7 @@ private:
     Color color{0, 0, 0, 0};
 
     Unscaled unscaled;
+    std::optional<Vec2> home;
     Tween motion;
     bool closing = false;
 };

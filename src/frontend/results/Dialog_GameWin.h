@@ -25,6 +25,8 @@ public:
 private:
     Ref<SceneObject> dialogReward;
     std::array<Ref<SceneObject>, 3> stars;
+    /// The places of the second and third star, which the early stages do not have.
+    Ref<SceneObject> laterSockets;
     Ref<Button> btnBack;
 };
 

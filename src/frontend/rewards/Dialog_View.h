@@ -26,7 +26,7 @@ protected:
     static std::vector<GameStruct::CardRerward> Grouped(std::span<const GameStruct::CardRerward> cards);
 
     Ref<SceneObject> PlaceIcon(TemplateRef icon);
-    Ref<SceneObject> PlaceText(std::string text, Ref<SceneObject> parent);
+    void PlaceText(const std::string& text, Ref<SceneObject> parent);
 
     virtual void OnOpened() {}
     virtual void OnClosed() {}
@@ -56,7 +56,7 @@ public:
     void InitReward(std::span<const GameStruct::CardRerward> cards);
     /// For a template that has the two counters of the arena's rank reward.
     void SettingPVPView(int countDiamond, int countPVP);
-    void CreateTextView(std::string text);
+    void CreateTextView(const std::string& text) { PlaceText(text, parent); }
 
 private:
     void OnOpened() override;
@@ -74,7 +74,7 @@ public:
     static void Show(std::span<const GameStruct::CardRerward> cards);
 
     void InitReward(std::span<const GameStruct::CardRerward> cards);
-    void CreateTextView(std::string text, Ref<SceneObject> parent);
+    void CreateTextView(const std::string& text, Ref<SceneObject> parent) { PlaceText(text, parent); }
 };
 
 } // namespace qv

@@ -1,0 +1,51 @@
+#include "frontend/results/Dialog_GameEnded.h"
+
+#include "engine/scene/Schema.h"
+#include "frontend/Dialog_Loading.h"
+#include "services/IronManager.h"
+#include "state/DataManager.h"
+#include "state/GameStatic.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFirstStageWithAdverts = 5;
+
+/// The window of a lost battle.
+class Dialog_GameOver final : public Dialog_GameEnded {
+public:
+    void OnEnable() override { CheckAds(GameStatic::isPVPMode); }
+
+    void OnStart() override
+    {
+        if (!GameStatic::isPVPMode)
+            ++GameStatic::TrackingLosed;
+    }
+};
+
+} // namespace
+
+void Dialog_GameEnded::Describe(Schema<Dialog_GameEnded>& schema)
+{
+    schema.Operation("OnClickBackMap", &Dialog_GameEnded::OnClickBackMap);
+}
+
+void Dialog_GameEnded::OnClickBackMap()
+{
+    Dialog_Loading::ChangeScene("map");
+}
+
+void Dialog_GameEnded::CheckAds(bool always)
+{
+    const bool due =
+        GameStatic::curStageNum >= kFirstStageWithAdverts && GameStatic::vipExpire <= 0 && GameStatic::coutAds % 2 == 0;
+    if (due || always)
+        IronManager::Instance()->showChaping();
+    ++GameStatic::coutAds;
+    DataManager::SaveGame();
+}
+
+REGISTER_COMPONENT(Dialog_GameEnded);
+REGISTER_COMPONENT(Dialog_GameOver);
+
+} // namespace qv

@@ -1,0 +1,187 @@
+#include "engine/io/Localization.h"
+#include "engine/scene/Schema.h"
+#include "frontend/Clicks.h"
+#include "frontend/dialogs/SlidingDialog.h"
+#include "frontend/rewards/CardDeal.h"
+#include "frontend/rewards/Dialog_View.h"
+#include "frontend/rewards/RewardCard.h"
+#include "platform/Platform.h"
+#include "state/DataManager.h"
+#include "state/GameStatic.h"
+
+namespace qv {
+namespace {
+
+constexpr int kClaimAllPrice = 100;
+/// From the turning of a card until its reward shows.
+constexpr float kRevealDelay = 0.6f;
+constexpr float kShuffleMoveTime = 0.5f;
+
+struct Message {
+    std::string_view title;
+    std::string_view text;
+};
+
+void ShowPopup(Message english, Message vietnamese)
+{
+    const Message& message = Localization::SystemLanguage() == Language::Vietnamese ? vietnamese : english;
+    Platform::Current().shell.ShowPopup(message.title, message.text, "Ok");
+}
+
+/// The card game after a victory: one card is free, one more can be had for a video, and the rest for diamonds.
+class Dialog_Reward final : public SlidingDialog {
+public:
+    static void Describe(Schema<Dialog_Reward>& schema)
+    {
+        schema.Base<SlidingDialog>()
+            .Required("cards", &Dialog_Reward::cards)
+            .Required("btnClaimAll", &Dialog_Reward::btnClaimAll)
+            .Required("gatherAt", &Dialog_Reward::gatherAt)
+            .Required("slotsX", &Dialog_Reward::slotsX)
+            .Operation("OnClickCardOpen", &Dialog_Reward::OnClickCardOpen)
+            .Operation("OnClickClaimAll", &Dialog_Reward::OnClickClaimAll)
+            .Operation("OnClickExit", &Dialog_Reward::OnClickClose);
+    }
+
+    void OnEnable() override
+    {
+        SlidingDialog::OnEnable();
+        SetCardsClickable(false);
+        SetCanExit(false);
+        _keeps = {};
+
+        const int stage = GameStatic::curStageNum;
+        const CardDeal deal = DealCards(stage, GameStatic::StagePrefs.at(stage).level == 0);
+        for (size_t i = 0; i < cards.size(); ++i)
+            cards[i]->Deal(deal[i]);
+        StartRoutine(Shuffle());
+    }
+
+    void OnClickClose() override
+    {
+        if (_canExit) {
+            CloseDialog();
+            DataManager::SaveGame();
+        }
+    }
+
+private:
+    Routine Shuffle()
+    {
+        co_await Seconds(3);
+        for (const Ref<RewardCard>& card : cards)
+            card->TurnDown();
+        co_await Seconds(2);
+        for (const Ref<RewardCard>& card : cards)
+            Tweens::AnchoredMove(*this, card->Object(), gatherAt, kShuffleMoveTime);
+        co_await Seconds(1.5f);
+        std::vector<float> freeSlots(slotsX.begin(), slotsX.end());
+        for (const Ref<RewardCard>& card : cards)
+            Tweens::AnchoredMoveX(*this, card->Object(), DrawFrom(freeSlots), kShuffleMoveTime);
+        co_await Seconds(1);
+        SetCardsClickable(true);
+    }
+
+    void OnClickCardOpen(int idxCard)
+    {
+        PlayClick();
+        if (!isReward)
+            Pick(idxCard);
+        else if (!std::exchange(isRewardVideo, true))
+            PickForVideo(idxCard);
+    }
+
+    void PickForVideo(int idxCard)
+    {
+        AdvertNetwork& network = Platform::Current().secondNetwork;
+        if (!network.IsVideoAvailable()) {
+            ShowPopup({"Opps", "Faild to load ads! Please try again later!"},
+                      {"Lỗi", "Không thể nhận video. Xin quay lại sau!"});
+            SetVideoOffers(false);
+            return;
+        }
+        network.ShowVideo(*this, [this, idxCard](AdvertNetwork::Result result) {
+            if (result != AdvertNetwork::Result::Completed) {
+                ShowPopup({"Opps", "Not completed Ads! Please try again!"},
+                          {"Lỗi", "Không hoàn thành Video! Xin thử lại!"});
+                SetVideoOffers(false);
+                return;
+            }
+            ShowPopup({"Congratulations", "Open new card successfully!"},
+                      {"Chúc mừng", "Bạn có cơ hội nhận thêm phần thuưởng từ một thẻ bài mớ!"});
+            ++GameStatic::TrackingDailyVideoWatched;
+            Pick(idxCard);
+        });
+    }
+
+    void Pick(int idxCard)
+    {
+        _keeps.at(idxCard) = true;
+        SetCardsClickable(false);
+        Invoke(kRevealDelay, [this, idxCard, prize = cards.at(idxCard)->Take()] {
+            cards.at(idxCard)->ShowPrize();
+            Dialog_View::Show(prize);
+            SetVideoOffers(!isReward && Platform::Current().secondNetwork.IsVideoAvailable());
+            isReward = true;
+            SetCanExit(true);
+        });
+    }
+
+    void OnClickClaimAll()
+    {
+        PlayClick();
+        if (GameStatic::Diamond() < kClaimAllPrice || std::exchange(_canClaimAll, true))
+            return;
+        GameStatic::SetDiamond(GameStatic::Diamond() - kClaimAllPrice);
+        btnClaimAll->SetActive(false);
+
+        std::array<GameStruct::CardRerward, kCardCount> prizes;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            if (!_keeps[i]) {
+                prizes[i] = cards[i]->Take();
+                Invoke(kRevealDelay, [card = cards[i]] { card->ShowPrize(); });
+            }
+        }
+        Dialog_View::Show(prizes);
+    }
+
+    void SetCanExit(bool canExit)
+    {
+        _canExit = canExit;
+        btnClaimAll->SetActive(canExit);
+    }
+
+    void SetCardsClickable(bool clickable)
+    {
+        for (const Ref<RewardCard>& card : cards)
+            card->SetClickable(clickable);
+    }
+
+    void SetVideoOffers(bool offered)
+    {
+        for (size_t i = 0; i < cards.size(); ++i) {
+            cards[i]->SetVideoOffer(offered && !_keeps[i]);
+            cards[i]->SetClickable(offered && !_keeps[i]);
+        }
+    }
+
+    std::array<Ref<RewardCard>, kCardCount> cards;
+    Ref<SceneObject> btnClaimAll;
+    /// Where the cards are stacked, and the places to which they are dealt from there.
+    Vec2 gatherAt;
+    std::array<float, kCardCount> slotsX{};
+
+    /// The cards that have been picked.
+    std::array<bool, kCardCount> _keeps{};
+    bool _canExit = false;
+    // Which of the three ways to a card have been used: the free pick, the one try at a video, and Claim All.
+    bool isReward = false;
+    bool isRewardVideo = false;
+    bool _canClaimAll = false;
+};
+
+} // namespace
+
+REGISTER_COMPONENT(Dialog_Reward);
+
+} // namespace qv

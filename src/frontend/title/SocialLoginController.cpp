@@ -1,0 +1,99 @@
+#include "arena/protocol/GameServer.h"
+#include "core/Utils.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "frontend/title/LoginKind.h"
+#include "platform/Platform.h"
+#include "state/DataManager.h"
+#include "state/GameStatic.h"
+
+namespace qv {
+namespace {
+
+/// The sign-in dialog. An account's cloud save replaces the local progress; an account without one gets it.
+class SocialLoginController final : public Component {
+public:
+    static void Describe(Schema<SocialLoginController>& schema)
+    {
+        schema.Required("_loadingDialog", &SocialLoginController::_loadingDialog)
+            .Operation("LoginWithGoogle", &SocialLoginController::LoginWithGoogle)
+            .Operation("LoginWithGuest", &SocialLoginController::LoginWithGuest)
+            .Operation("DownloadDataFromServer", &SocialLoginController::DownloadDataFromServer)
+            .Operation("CloseLoginDialog", &SocialLoginController::CloseLoginDialog);
+    }
+
+private:
+    void LoginWithGoogle()
+    {
+        Platform::Current().gameService.Authenticate(*this, [this](const std::optional<GameService::Player>& player) {
+            if (!player) {
+                Platform::Current().shell.ShowPopup("Login Failed", "Please check your connection and try again!",
+                                                    "Ok");
+                return;
+            }
+            StartRoutine(GetDataUser(player->id, player));
+        });
+    }
+
+    void LoginWithGuest()
+    {
+        StoreLogin(LoginKind::Guest);
+        EnterMap();
+    }
+
+    void DownloadDataFromServer(std::string userID) { StartRoutine(GetDataUser(std::move(userID), std::nullopt)); }
+    void CloseLoginDialog() { Object().SetActive(false); }
+
+    Routine GetDataUser(std::string userID, std::optional<GameService::Player> signingIn)
+    {
+        _loadingDialog->SetActive(true);
+        auto save = GameServer::GetUserData(userID);
+        co_await save;
+        if (save.Failed()) {
+            GiveUp();
+            co_return;
+        }
+
+        // Not sooner: the map uploads under this id, and would overwrite a cloud save that was never read.
+        if (signingIn) {
+            GameStatic::_myFile = signingIn->id;
+            GameStatic::_avatar = signingIn->avatarUrl;
+            StoreLogin(LoginKind::GameService);
+        }
+        if (save) {
+            save->Restore();
+            DataManager::SaveTutorial();
+            EnterMap();
+        } else {
+            StartRoutine(CreateUser(userID));
+        }
+    }
+
+    Routine CreateUser(std::string userID)
+    {
+        auto created = GameServer::CreateUserData(userID);
+        co_await created;
+        if (created.Failed()) {
+            StoreLogin(LoginKind::None);
+            GiveUp();
+        } else {
+            EnterMap();
+        }
+    }
+
+    void GiveUp()
+    {
+        _loadingDialog->SetActive(false);
+        Utils::ShowToast(GameServer::kNetworkFailureText);
+    }
+
+    static void EnterMap() { World::Current().LoadScene("map"); }
+
+    Ref<SceneObject> _loadingDialog;
+};
+
+} // namespace
+
+REGISTER_COMPONENT(SocialLoginController);
+
+} // namespace qv

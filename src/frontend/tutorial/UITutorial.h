@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+class BaseTutorial;
+class Canvas;
+class Text;
+
+/// The overlay of a tutorial step: it shades all but one control, says why that matters, and takes the next tap.
+class UITutorial final : public Component {
+public:
+    static void Describe(Schema<UITutorial>& schema);
+
+    /// `position` is in the world, and `size` in reference pixels.
+    void SetPosition(BaseTutorial& tutorial, Action action, Vec3 position, Vec2 size);
+    void OnClick();
+
+private:
+    void PlaceBubble();
+
+    Ref<Canvas> canvas;
+    Ref<SceneObject> mask;
+    Ref<SceneObject> bubble;
+    Ref<Text> hint;
+    /// The least space between the bubble and both the mask and the screen's edge.
+    float bubbleMargin = 0;
+
+    /// The step destroys this overlay before it ends itself.
+    BaseTutorial* _tutorial = nullptr;
+    Action _action;
+};
+
+} // namespace qv
