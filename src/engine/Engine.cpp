@@ -6,7 +6,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "engine/net/Web.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
 
 namespace qv {
 namespace {
@@ -35,7 +38,12 @@ Engine::Engine(const EngineOptions& options) : dataFolder(PreparedFolder(options
     Localization::SetSystemLanguage(options.language);
     Random::Seed(options.seed);
 
+    Screen::SetWindowSize(Vec2(options.screenWidth, options.screenHeight));
+    Screen::BeginScene();
+    Input::Reset();
+
     world = std::make_unique<World>();
+    world->betweenScenes = Screen::BeginScene;
     WallClock::Simulate(options.now);
     Preferences::Open(dataFolder);
     if (options.sound)
@@ -68,6 +76,7 @@ std::string_view Engine::Version()
 void Engine::Step()
 {
     Web::Poll();
+    Ui::ProcessInput();
     World::Current().Step();
     Audio::Step();
     if (Time::Steps() >= nextSaveStep && !Preferences::Save())

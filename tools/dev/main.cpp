@@ -3,6 +3,7 @@
 #include "dev/ContentCheck.h"
 #include "dev/Playthrough.h"
 #include "dev/Script.h"
+#include "dev/Sheet.h"
 #include "engine/base/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -50,11 +51,23 @@ void AddDrive(CLI::App& cli)
     });
 }
 
+void AddSheet(CLI::App& cli)
+{
+    static SheetOptions options;
+    CLI::App& command = *cli.add_subcommand("sheet", "Draw a contact sheet of art, or a film strip");
+    command.add_option("name", options.name, "A folder or file of art, soldiers/viking@run,attack or a template")
+        ->required();
+    command.add_option("output", options.outputFile, "The PNG file to write")->required();
+    command.add_option("--seconds", options.seconds, "How long to film a template")->capture_default_str();
+    command.callback([] { DrawSheet(options); });
+}
+
 int Run(int argc, char** argv)
 {
     CLI::App cli("Plays, checks and measures Qelvarn without a person.", "qelvarn-dev");
     cli.require_subcommand(1);
     AddDrive(cli);
+    AddSheet(cli);
     cli.add_subcommand("check-content", "Load all content and check its rules")->callback(ContentCheck::RunAll);
     CLI11_PARSE(cli, argc, argv);
     if (Log::FaultCount() > 0)

@@ -10,6 +10,7 @@ namespace qv {
 class Camera final : public Component {
 public:
     static constexpr float kDefaultSize = 3.2f;
+    static constexpr Color kDefaultBackground{0.165f, 0.086f, 0.125f, 1};
 
     static void Describe(Schema<Camera>& schema);
 
@@ -28,13 +29,13 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 point) const;
 
-    void OnEnable() override;
+    void OnLoad() override;
 
     /// Half the height of the view, in world units.
     float orthographicSize = kDefaultSize;
     /// Its part of the screen, as fractions. What lies outside the screen is cut off.
     Rect viewport{{0, 0}, {1, 1}};
-    Color background{0.165f, 0.086f, 0.125f, 1};
+    Color background = kDefaultBackground;
 
 private:
     void OnPlaced() override;

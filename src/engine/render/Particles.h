@@ -7,6 +7,8 @@
 
 namespace qv {
 
+struct Raster;
+
 /// Sparks, smoke and embers. It starts anew whenever it is enabled. Particles exist only in the picture: they are
 /// worked out when drawn, and nothing of the game can depend on them.
 class Particles final : public Graphic {
@@ -32,7 +34,7 @@ private:
 
     double Now() const;
     void Emit(float time);
-    void DrawParticle(Painter& painter, const Particle& particle, float time) const;
+    void DrawParticle(Painter& painter, const Raster& raster, const Particle& particle, float age) const;
 
     SpriteRef sprite;
     int burst = 0;

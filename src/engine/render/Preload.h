@@ -12,4 +12,13 @@ namespace qv {
 void Preload(TemplateRef source);
 void Preload(const SpriteRef& sprite);
 
+struct PreloadedSprite {
+    SpriteRef sprite;
+    float scale = 1;
+    bool onScreenCanvas = false;
+};
+
+/// For the renderer: what this scene has asked for since the last call, or with `again` all it has asked for.
+std::vector<PreloadedSprite> TakePreloads(bool again);
+
 } // namespace qv

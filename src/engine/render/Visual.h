@@ -22,6 +22,12 @@ public:
     /// Higher is drawn later. Among equals the larger z comes first, then the order of the hierarchy. Below a canvas
     /// only the hierarchy counts.
     int sortingOrder = 0;
+
+private:
+    friend class Painter;
+
+    /// Tells the painter whether it is growing or shrinking; negative until it has been drawn.
+    float drawnScale = -1;
 };
 
 /// Has all below it sorted as one thing, by this order and this object's z. The graphics' own orders count within.

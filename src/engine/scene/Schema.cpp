@@ -1,6 +1,7 @@
 #include "engine/scene/Schema.h"
 
-#include <charconv>
+#include "engine/base/HexColor.h"
+
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -16,19 +17,10 @@ std::map<std::string, const TypeInfo*, std::less<>>& Registry()
 
 Color ReadHexColor(const Json& json)
 {
-    const std::string& text = json.AsString();
-    const size_t width = text.size() == 4 ? 1 : 2;
-    bool valid = text.starts_with('#') && (text.size() == 4 || text.size() == 7 || text.size() == 9);
-    Color color = kWhite;
-    for (size_t at = 1; valid && at < text.size(); at += width) {
-        unsigned channel = 0;
-        const char* end = text.data() + at + width;
-        valid = std::from_chars(text.data() + at, end, channel, 16).ptr == end;
-        color[static_cast<int>((at - 1) / width)] = static_cast<float>(channel) / (width == 1 ? 15.0f : 255.0f);
-    }
-    if (!valid)
+    const std::optional<Color> color = ParseHexColor(json.AsString());
+    if (!color)
         json.Fail("expected a colour: \"#rgb\", \"#rrggbb\" or \"#rrggbbaa\"");
-    return color;
+    return *color;
 }
 
 } // namespace

@@ -206,6 +206,17 @@ public:
         return *this;
     }
 
+    /// A field whose value goes to a member function.
+    template <class C, class A>
+    Schema& Setter(std::string_view name, void (C::*set)(A))
+    {
+        const auto read = [set](void* target, const Json& json) {
+            (Self(target).*set)(Read<std::remove_cvref_t<A>>(json));
+        };
+        type.fields.push_back({std::string(name), false, read});
+        return *this;
+    }
+
     /// A field that content must give.
     template <class V, class C>
     Schema& Required(std::string_view name, V C::*member)

@@ -25,7 +25,7 @@ public:
     Vec2 ToLocal(Vec2 point) const { return Object().ToWorld().Inverse()(point); }
 
     void OnLoad() override;
-    void OnEnable() override;
+    void OnSceneLoaded(std::string_view) override;
     void Affect(DrawState& state) const override;
 
 private:

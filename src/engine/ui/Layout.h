@@ -21,7 +21,7 @@ public:
 
 private:
     void OnLateUpdate() override;
-    size_t Fingerprint() const;
+    bool IsUpToDate() const;
 
     Kind kind = Kind::Row;
     int columns = 1;
@@ -29,7 +29,8 @@ private:
     Vec2 padding;
     Align align = Align::Center;
     bool fit = false;
-    size_t arranged = 0;
+    /// Its own object and the active children, with the sizes they had at the last Arrange.
+    std::vector<std::pair<Ref<SceneObject>, Vec2>> arranged;
 };
 
 } // namespace qv

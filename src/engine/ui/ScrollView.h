@@ -36,6 +36,9 @@ private:
     float Range() const;
     void SetOffset(float offset);
     void ArrangeContent();
+    void PlaceThumb();
+    /// The rectangle of something below the view, in the local units of the view.
+    Rect RectOf(const SceneObject& object) const;
 
     Ref<SceneObject> content;
     Ref<SceneObject> thumb;

@@ -6,6 +6,7 @@
 
 namespace qv {
 
+struct Markup;
 struct TextStyle;
 struct TextBlock;
 
@@ -29,11 +30,11 @@ public:
     /// Shows the localised text of that key, also after a change of language.
     void SetKey(std::string_view value);
     /// With its markup.
-    std::string GetText() const;
+    const std::string& GetText() const;
     /// As it reads: without colour tags.
     std::string PlainText() const;
 
-    void SetFontSize(float pixels) { fontSize = pixels; }
+    void SetFontSize(float pixels);
     /// The size of the lines as they are drawn, in reference pixels.
     Vec2 ContentSize() const;
     /// The same as a rectangle in local units.
@@ -49,7 +50,12 @@ public:
     bool literal = false;
 
 private:
+    void ReadText(const Json* value);
+    void ReadTextKey(const Json* value);
+    bool IsOutlined() const;
+    Markup Parsed() const;
     const TextBlock& Block() const;
+    void DrawMarks(Painter& painter, const Rect& area, bool outlines) const;
     void FitObject();
 
     std::string text;

@@ -23,13 +23,15 @@ public:
 
     void OnLoad() override;
     void OnClick() override { Focus(); }
-    void OnDisable() override;
+    void OnDisable() override { Blur(); }
 
     /// After each edit by the player.
     Signal<const std::string&> changed;
 
 private:
     void OnUpdate() override;
+    void Blur();
+    void Edit(std::string_view keys);
     void Show();
 
     std::string text;

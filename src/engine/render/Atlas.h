@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qv {
+
+/// A sprite at one size, somewhere in a texture.
+struct Raster {
+    SDL_Texture* texture = nullptr;
+    /// The texture coordinates of the lower left and the upper right corner of `bounds`.
+    Rect uv;
+    Rect bounds;
+    /// See Atlas::LevelFor.
+    int level = 0;
+    bool grey = false;
+};
+
+/// Keeps sprites in textures, at the sizes at which they are shown. Small ones share pages, and the world has pages
+/// apart from the interface, so that a whole battlefield is one batch; large ones have a texture each.
+class Atlas {
+public:
+    struct Request {
+        const Sprite* sprite = nullptr;
+        int level = 0;
+        bool grey = false;
+        bool onScreenCanvas = false;
+    };
+
+    /// Level 0 suits a sprite shown at its own size, and every second level doubles that.
+    static int LevelFor(float magnification);
+
+    explicit Atlas(SDL_Renderer& target);
+
+    /// Forgets everything. `pixelDensity` is real pixels to a reference pixel.
+    void Reset(float pixelDensity);
+    float Density() const { return density; }
+    /// Whether it holds so much that starting afresh is better.
+    bool IsBloated() const;
+
+    /// All that there is of a sprite, until the next Fulfil or Reset.
+    const std::vector<Raster>& RastersOf(const Sprite& sprite);
+    /// The sprite must live until Fulfil.
+    void Ask(const Request& request);
+    /// Rasterises what has been asked for, on all processors, and tells how many pictures that was.
+    int Fulfil();
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    struct Page {
+        Texture texture;
+        glm::ivec2 size;
+        bool forScreenCanvas = false;
+        std::vector<Shelf> shelves;
+
+        bool Allocate(glm::ivec2 wanted, glm::ivec2& corner);
+    };
+
+    Bitmap Rasterise(const Request& request) const;
+    void Store(const Request& request, const Bitmap& bitmap);
+    Page& PageFor(glm::ivec2 size, bool forScreenCanvas, glm::ivec2& corner);
+
+    SDL_Renderer& renderer;
+    int largestSide = 0;
+    float density = 1;
+    std::vector<Page> pages;
+    /// By sprite id.
+    std::vector<std::vector<Raster>> rasters;
+    std::vector<Request> requests;
+};
+
+} // namespace qv

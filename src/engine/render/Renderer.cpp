@@ -1,0 +1,101 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Preload.h"
+#include "engine/render/Screen.h"
+
+#include <chrono>
+
+#include <SDL_render.h>
+
+namespace qv {
+namespace {
+
+/// While the window is being dragged to a new size, the old pictures are stretched.
+constexpr int kFramesToSettle = 12;
+
+SDL_Rect ToSdl(const Rect& rect)
+{
+    const int left = RoundToInt(rect.min.x);
+    const int top = RoundToInt(rect.min.y);
+    return {left, top, std::max(1, RoundToInt(rect.max.x) - left), std::max(1, RoundToInt(rect.max.y) - top)};
+}
+
+} // namespace
+
+Window::FrameStats Renderer::Draw(const Rect& area)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Vec2 pixels = area.Size();
+    Window::FrameStats stats;
+    Preload(RenewAtlas(pixels.y / Screen::kReferenceHeight), pixels);
+    list.Collect();
+    PaintAll(&mesh, pixels);
+    // Painting again asks for more only where something has just been found to be at rest.
+    while (const int made = atlas.Fulfil()) {
+        stats.rasterised += made;
+        PaintAll(&mesh, pixels);
+    }
+    stats.prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats.drawCalls = static_cast<int>(mesh.batches.size());
+    Submit(area);
+    return stats;
+}
+
+bool Renderer::RenewAtlas(float density)
+{
+    framesAtDensity =
+        density == std::exchange(lastDensity, density) ? std::min(framesAtDensity + 1, kFramesToSettle) : 0;
+    const bool resized = density != atlas.Density() && framesAtDensity == kFramesToSettle;
+    if (sceneSerial == Screen::SceneSerial() && !resized && !atlas.IsBloated())
+        return false;
+    sceneSerial = Screen::SceneSerial();
+    atlas.Reset(density);
+    return true;
+}
+
+void Renderer::Preload(bool afresh, Vec2 pixels)
+{
+    if (afresh) {
+        list.Collect(true);
+        PaintAll(nullptr, pixels);
+    }
+    for (const PreloadedSprite& wanted : TakePreloads(afresh))
+        atlas.Ask({wanted.sprite.Get(), Atlas::LevelFor(wanted.scale), false, wanted.onScreenCanvas});
+}
+
+void Renderer::PaintAll(Mesh* target, Vec2 pixels)
+{
+    Painter painter(atlas, target, Camera::MainView(), pixels);
+    for (size_t i = 0; i < list.size(); ++i)
+        painter.Paint(list[i]);
+}
+
+void Renderer::Submit(const Rect& area)
+{
+    SDL_RenderSetViewport(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+
+    const SDL_Rect viewport = ToSdl(area);
+    SDL_RenderSetViewport(&renderer, &viewport);
+    const Ref<Camera> camera = Camera::Main();
+    const glm::vec<4, Uint8> background(
+        glm::round((camera ? camera->background : Camera::kDefaultBackground) * 255.0f));
+    SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(&renderer, nullptr);
+
+    constexpr int kStride = sizeof(Mesh::Vertex);
+    for (const Mesh::Batch& batch : mesh.batches) {
+        const SDL_Rect clip = ToSdl(batch.clip.value_or(Rect()));
+        SDL_RenderSetClipRect(&renderer, batch.clip ? &clip : nullptr);
+        const Mesh::Vertex& first = mesh.vertices[static_cast<size_t>(batch.firstVertex)];
+        SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                              batch.vertexCount, mesh.indices.data() + batch.firstIndex, batch.indexCount, sizeof(int));
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_RenderSetViewport(&renderer, nullptr);
+}
+
+} // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+
+namespace qv {
+
+/// Draws the current world as its main camera sees it.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer& target) : renderer(target), atlas(target) {}
+
+    /// Fills `area` of the output, in pixels from its upper left corner, and the rest with black.
+    Window::FrameStats Draw(const Rect& area);
+    /// For when the graphics device has lost its textures.
+    void Invalidate() { sceneSerial.reset(); }
+
+private:
+    /// Whether the atlas had to start afresh.
+    bool RenewAtlas(float density);
+    void Preload(bool afresh, Vec2 pixels);
+    void PaintAll(Mesh* target, Vec2 pixels);
+    void Submit(const Rect& area);
+
+    SDL_Renderer& renderer;
+    Atlas atlas;
+    DrawList list;
+    Mesh mesh;
+    std::optional<int> sceneSerial;
+    float lastDensity = 0;
+    int framesAtDensity = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,210 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Input.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace qv {
+namespace {
+
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+[[noreturn]] void Fail(std::string_view what)
+{
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// SDL's video system, for as long as this lives.
+class Video {
+public:
+    explicit Video(bool offscreen)
+    {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (offscreen)
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("there is no display to draw on");
+        // Left to itself, SDL falls back on a driver whose windows nobody can see.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver == "dummy" || (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+            SDL_Quit();
+            throw std::runtime_error("there is no display to draw on");
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+SDL_Window* Open(const Window::Options& options)
+{
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        Fail("cannot open a window");
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    return window;
+}
+
+SDL_Renderer* OpenDevice(SDL_Window* window, bool offscreen)
+{
+    SDL_Renderer* device =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!device)
+        Fail("cannot draw with OpenGL");
+    return device;
+}
+
+void FeedKey(const SDL_KeyboardEvent& event)
+{
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE) {
+        Input::FeedText({&Input::kBackspace, 1});
+    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && event.repeat == 0) {
+        Input::FeedText({&Input::kEnter, 1});
+    } else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) {
+        Input::FeedEscape();
+    }
+}
+
+} // namespace
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : video(options.offscreen), window(Open(options), SDL_DestroyWindow),
+          device(OpenDevice(window.get(), options.offscreen), SDL_DestroyRenderer), renderer(*device)
+    {
+        Measure();
+    }
+
+    void Measure()
+    {
+        glm::ivec2 points;
+        SDL_GetWindowSize(window.get(), &points.x, &points.y);
+        SDL_GetRendererOutputSize(device.get(), &pixels.x, &pixels.y);
+        pixelsPerPoint = Vec2(pixels) / Vec2(glm::max(points, 1));
+        Screen::SetWindowSize(pixels);
+    }
+
+    Vec2 ToScreen(int x, int y) const { return Screen::FromWindow(Vec2(x, y) * pixelsPerPoint); }
+
+    FrameStats Render()
+    {
+        Measure();
+        return renderer.Draw(Screen::WindowArea());
+    }
+
+    void Handle(const SDL_Event& event, Events& events);
+    void Handle(const SDL_WindowEvent& event, Events& events);
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device;
+    Renderer renderer;
+    glm::ivec2 pixels;
+    Vec2 pixelsPerPoint;
+    bool minimized = false;
+};
+
+void Window::Parts::Handle(const SDL_Event& event, Events& events)
+{
+    // SDL reports the first touch as the left mouse button.
+    switch (event.type) {
+    case SDL_QUIT:
+        events.closed = true;
+        break;
+    case SDL_WINDOWEVENT:
+        Handle(event.window, events);
+        break;
+    case SDL_MOUSEMOTION:
+        Input::FeedMove(ToScreen(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const Vec2 point = ToScreen(event.button.x, event.button.y);
+        const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.button.button == SDL_BUTTON_LEFT && (!pressed || Rect{{}, Screen::Size()}.Contains(point)))
+            Input::FeedButton(pressed, point);
+        break;
+    }
+    case SDL_MOUSEWHEEL:
+        Input::FeedWheel(event.wheel.preciseY);
+        break;
+    case SDL_TEXTINPUT:
+        Input::FeedText(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        FeedKey(event.key);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        renderer.Invalidate();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::Parts::Handle(const SDL_WindowEvent& event, Events& events)
+{
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        events.focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Measure();
+    const bool unseen = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (unseen != std::exchange(minimized, unseen))
+        events.minimized = unseen;
+}
+
+Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {}
+
+Window::~Window() = default;
+
+Window::Events Window::Poll(int waitMilliseconds)
+{
+    if (waitMilliseconds > 0)
+        SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+    Events events;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        parts->Handle(event, events);
+    return events;
+}
+
+bool Window::IsMinimized() const
+{
+    return parts->minimized;
+}
+
+Window::FrameStats Window::Draw()
+{
+    const FrameStats stats = parts->Render();
+    SDL_RenderPresent(parts->device.get());
+    return stats;
+}
+
+void Window::SaveScreenshot(const std::filesystem::path& file)
+{
+    parts->Render();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, parts->pixels.x, parts->pixels.y, 24, SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (!picture ||
+        SDL_RenderReadPixels(parts->device.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0)
+        Fail("cannot read the screen");
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        Fail(fmt::format("cannot write {}", file.string()));
+}
+
+} // namespace qv
