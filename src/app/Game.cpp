@@ -1,13 +1,18 @@
 #include "app/Game.h"
 
+#include "engine/net/Web.h"
 #include "engine/scene/World.h"
 #include "frontend/map/DailyReset.h"
+#include "server/StandInServer.h"
 #include "state/GameStatic.h"
 
 namespace qv {
 
-Game::Game(const EngineOptions& options) : engine(options), platform(engine.DataFolder())
+Game::Game(const EngineOptions& options)
+    : engine(options), platform(engine.DataFolder()),
+      standIn(std::make_unique<server::StandInServer>(engine.DataFolder()))
 {
+    Web::SetLocalHandler([this](const HttpRequest& request) { return standIn->Handle(request); });
     GameStatic::Reset();
     DailyReset::ForgetDate();
 }

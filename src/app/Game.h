@@ -5,6 +5,10 @@
 
 namespace qv {
 
+namespace server {
+class StandInServer;
+}
+
 /// The whole game on top of the engine, wired the same way for the program, the development tool and the tests. It
 /// starts with an empty world and needs no window.
 class Game {
@@ -25,6 +29,7 @@ public:
 private:
     Engine engine;
     LocalPlatform platform;
+    std::unique_ptr<server::StandInServer> standIn;
 };
 
 } // namespace qv

@@ -88,6 +88,9 @@ void GameStatic::AcceptLoadedProgress()
 {
     PadArrays();
     heroSelected = std::clamp(heroSelected, 0, kHeroCount - 1);
+    // Without these two there would be no way to earn anything back.
+    StagePrefs.front().unlock = 1;
+    HeroPrefs.front().m_unlock = 1;
     Vip = std::clamp(Vip, 0, kMaxVip);
     Limit(StagePrefs, &qv::StagePrefs::level, 0, kStarsPerStage);
     Limit(HeroPrefs, &qv::HeroPrefs::m_level, 1, kMaxLevel);
@@ -98,10 +101,8 @@ void GameStatic::AcceptLoadedProgress()
 
     // A name from outside could be too long to store, which would block every later save of the soldiers.
     const std::vector<qv::SoldierPrefs> known = FirstStart::Soldiers();
-    for (size_t i = 0; i < known.size(); ++i) {
-        SoldierPrefs[i].m_name = known[i].m_name;
-        SoldierPrefs[i].m_type = known[i].m_type;
-    }
+    for (size_t i = 0; i < SoldierPrefs.size(); ++i)
+        SoldierPrefs[i].m_name = i < known.size() ? known[i].m_name : "";
 
     SetDiamond(diamond);
     SetStar(star);

@@ -1,0 +1,167 @@
+#include "server/Ladder.h"
+
+#include "engine/io/Record.h"
+
+namespace qv::server {
+namespace {
+
+constexpr std::chrono::hours kSettlingTime{21};
+constexpr int kHistoryLength = 20;
+
+/// A row of the view "records", whose columns are in the order of the record's members.
+PlayerInfomation ToPlayer(const Database::Row& row)
+{
+    PlayerInfomation player;
+    size_t column = 0;
+    PlayerInfomation::Members(player, [&](const char*, std::string& field) { field = row.at(column++); });
+    return player;
+}
+
+} // namespace
+
+void Ladder::CreateTables(Database& database)
+{
+    database.Query(R"(CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY, rank INTEGER NOT NULL UNIQUE, formerRank INTEGER, idUser TEXT NOT NULL UNIQUE,
+        name TEXT, avatar TEXT, country TEXT, power INTEGER, infoPlayer TEXT, teamFormation TEXT,
+        rankReward INTEGER NOT NULL DEFAULT 0, timeZone TEXT, energy INTEGER, isBoss INTEGER, version TEXT))");
+    database.Query(R"(CREATE VIEW IF NOT EXISTS records AS
+        SELECT id, rank, idUser, name, avatar, country, power, infoPlayer, teamFormation, '' AS pvpHistory, rankReward,
+            rankReward > 0 AS isReward, timeZone, '' AS competitor, energy, isBoss, 0 AS isBlock, version
+        FROM players)");
+    database.Query(R"(CREATE TABLE IF NOT EXISTS history (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL, battle TEXT NOT NULL))");
+    database.Query("CREATE INDEX IF NOT EXISTS historyByPlayer ON history (player)");
+    database.Query("CREATE TABLE IF NOT EXISTS settledDays (day TEXT PRIMARY KEY)");
+}
+
+void Ladder::SettleDay(DateTime now)
+{
+    // A clock that is put back settles nothing twice.
+    const std::string day = (now - kSettlingTime).ToDateText();
+    if (database.Change("INSERT INTO settledDays SELECT ?1 WHERE ?1 > (SELECT IFNULL(MAX(day), '') FROM settledDays)",
+                        {day}))
+        database.Change("UPDATE players SET energy = ?, rankReward = rank", {kFullEnergy});
+}
+
+bool Ladder::IsEmpty() const
+{
+    return !database.QueryOne("SELECT 1 FROM players LIMIT 1");
+}
+
+bool Ladder::Register(const ArenaRegistration& entrant, const std::string& version)
+{
+    if (entrant.idUser.empty())
+        return false;
+    return database.Change(
+        R"(INSERT OR IGNORE INTO players
+            (rank, idUser, name, avatar, country, power, infoPlayer, teamFormation, timeZone, energy, isBoss, version)
+            VALUES ((SELECT IFNULL(MAX(rank), 0) + 1 FROM players), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+        {entrant.idUser, entrant.name, entrant.avatar, entrant.country, entrant.power,
+         Record::ToText(entrant.infoPlayer), Record::ToText(entrant.teamFormation), entrant.timeZone, kFullEnergy,
+         entrant.isBot ? 1 : 0, version});
+}
+
+std::optional<PlayerInfomation> Ladder::Find(const std::string& userId) const
+{
+    const auto rows = database.Query("SELECT * FROM records WHERE idUser = ?", {userId});
+    return rows.empty() ? std::nullopt : std::optional(ToPlayer(rows.front()));
+}
+
+std::vector<PlayerInfomation> Ladder::Between(int first, int last) const
+{
+    std::vector<PlayerInfomation> players;
+    for (const auto& row :
+         database.Query("SELECT * FROM records WHERE rank BETWEEN ? AND ? ORDER BY rank", {first, last})) {
+        players.push_back(ToPlayer(row));
+        players.back().idUser.clear();
+    }
+    return players;
+}
+
+bool Ladder::SetUnits(const std::string& userId, const UserSavePVPData& units)
+{
+    return database.Change("UPDATE players SET infoPlayer = ? WHERE idUser = ?", {Record::ToText(units), userId});
+}
+
+bool Ladder::SetTeam(const std::string& userId, const TeamFormation& team, int power)
+{
+    return database.Change("UPDATE players SET teamFormation = ?, power = ? WHERE idUser = ?",
+                           {Record::ToText(team), power, userId});
+}
+
+bool Ladder::RefillEnergy(const std::string& userId)
+{
+    return database.Change("UPDATE players SET energy = ? WHERE idUser = ?", {kFullEnergy, userId});
+}
+
+bool Ladder::SpendEnergy(const std::string& userId)
+{
+    return database.Change("UPDATE players SET energy = energy - 1 WHERE idUser = ? AND energy > 0", {userId});
+}
+
+bool Ladder::SwapRanks(const std::string& userId, int currentRank, int rankReach)
+{
+    // Ranks are unique, so the winner waits at 0 while the loser moves.
+    if (rankReach < 1 || rankReach >= currentRank ||
+        !database.Change("UPDATE players SET rank = 0 WHERE idUser = ? AND rank = ?", {userId, currentRank}))
+        return false;
+    database.Change("UPDATE players SET formerRank = rank, rank = ? WHERE rank = ?", {currentRank, rankReach});
+    database.Change("UPDATE players SET rank = ? WHERE rank = 0", {rankReach});
+    return true;
+}
+
+std::optional<int> Ladder::TakeReward(const std::string& userId)
+{
+    const std::optional<PlayerInfomation> player = Find(userId);
+    if (!player || !player->IsRewardWaiting())
+        return std::nullopt;
+    database.Change("UPDATE players SET rankReward = 0 WHERE idUser = ?", {userId});
+    return player->RankReward();
+}
+
+std::optional<PlayerHistory> Ladder::HistoryOf(const std::string& userId) const
+{
+    const std::optional<std::string> player = KeyOf(userId);
+    if (!player)
+        return std::nullopt;
+    PlayerHistory history;
+    for (const auto& row : database.Query("SELECT id, battle FROM history WHERE player = ? ORDER BY id", {*player})) {
+        history.PVPHistory.push_back(Record::Parse<PVPHistory>(row[1]).value());
+        history.PVPHistory.back().idBattle = std::stoi(row[0]);
+    }
+    return history;
+}
+
+bool Ladder::RecordAttack(const std::string& userId, const PVPHistory& battle)
+{
+    const std::optional<std::string> player = KeyOf(userId);
+    if (player)
+        AddHistory(*player, battle);
+    return player.has_value();
+}
+
+bool Ladder::RecordDefence(int rank, PVPHistory battle)
+{
+    const auto rows = database.Query("SELECT id, IFNULL(formerRank, rank) FROM players WHERE rank = ?", {rank});
+    if (rows.empty())
+        return false;
+    battle.rankUser = battle.victory == 1 ? rank : std::stoi(rows.front()[1]);
+    AddHistory(rows.front()[0], battle);
+    return true;
+}
+
+std::optional<std::string> Ladder::KeyOf(const std::string& userId) const
+{
+    return database.QueryOne("SELECT id FROM players WHERE idUser = ?", {userId});
+}
+
+void Ladder::AddHistory(const std::string& player, const PVPHistory& battle)
+{
+    database.Change("INSERT INTO history (player, battle) VALUES (?, ?)", {player, Record::ToText(battle)});
+    database.Change(R"(DELETE FROM history WHERE player = ?1
+                       AND id NOT IN (SELECT id FROM history WHERE player = ?1 ORDER BY id DESC LIMIT ?2))",
+                    {player, kHistoryLength});
+}
+
+} // namespace qv::server

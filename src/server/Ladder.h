@@ -1,0 +1,49 @@
+#pragma once
+
+#include "arena/protocol/ArenaRecords.h"
+#include "engine/time/DateTime.h"
+#include "server/Database.h"
+
+namespace qv::server {
+
+/// The arena's rules over its tables. Ranks run from 1 without a gap. An operation that gives a bool or an optional has
+/// changed nothing when that is false or empty. Call it inside a transaction.
+class Ladder {
+public:
+    static void CreateTables(Database& database);
+
+    explicit Ladder(Database& storage) : database(storage) {}
+
+    /// Once after each 21:00: full attacks for everyone, and a reward for the rank held.
+    void SettleDay(DateTime now);
+
+    bool IsEmpty() const;
+    /// A newcomer ranks last. False for an id that is empty or taken.
+    bool Register(const ArenaRegistration& entrant, const std::string& version);
+
+    std::optional<PlayerInfomation> Find(const std::string& userId) const;
+    /// Those who hold the ranks from `first` to `last`, in order and without their user ids.
+    std::vector<PlayerInfomation> Between(int first, int last) const;
+
+    bool SetUnits(const std::string& userId, const UserSavePVPData& units);
+    bool SetTeam(const std::string& userId, const TeamFormation& team, int power);
+    bool RefillEnergy(const std::string& userId);
+    bool SpendEnergy(const std::string& userId);
+    /// Only if the user holds `currentRank`, and someone holds the better `rankReach`.
+    bool SwapRanks(const std::string& userId, int currentRank, int rankReach);
+    /// The rank that the waiting reward was earned by. It pays once.
+    std::optional<int> TakeReward(const std::string& userId);
+
+    std::optional<PlayerHistory> HistoryOf(const std::string& userId) const;
+    bool RecordAttack(const std::string& userId, const PVPHistory& battle);
+    /// For whoever holds `rank` now; the entry gets the rank that they held in the battle.
+    bool RecordDefence(int rank, PVPHistory battle);
+
+private:
+    std::optional<std::string> KeyOf(const std::string& userId) const;
+    void AddHistory(const std::string& player, const PVPHistory& battle);
+
+    Database& database;
+};
+
+} // namespace qv::server

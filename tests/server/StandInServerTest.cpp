@@ -1,0 +1,230 @@
+#include "server/StandInServer.h"
+
+#include "arena/protocol/Addresses.h"
+#include "engine/io/Settings.h"
+#include "engine/render/SpriteRef.h"
+#include "state/GameStatic.h"
+#include "support/ArenaClient.h"
+#include "support/ServerProcess.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using namespace GameServer;
+
+/// An arena founded by the players "1" to "5", in that order.
+class StandInServerTest : public testing::Test {
+protected:
+    StandInServerTest()
+    {
+        TestGame::Make(R"({ "EventManager": {} })");
+        Web::SetLocalHandler([this](const HttpRequest& request) { return standIn.Handle(request); });
+    }
+
+    PlayerInfomation Player(const std::string& id) { return *Ask(game, GetUserPVP(id)); }
+
+    static std::string Names(const std::vector<PlayerInfomation>& players)
+    {
+        std::string names;
+        for (const PlayerInfomation& player : players) {
+            EXPECT_EQ(player.idUser, "");
+            names += player.name.substr(player.name.find(' ') + 1);
+        }
+        return names;
+    }
+
+    std::string Order() { return Names(Ask(game, GetTop(20))->topRank); }
+
+    TestGame game;
+    server::StandInServer standIn{
+        game.DataFolder(), [] {
+            return std::vector{Entrant("1"), Entrant("2"), Entrant("3"), Entrant("4"), Entrant("5")};
+        }};
+};
+
+TEST_F(StandInServerTest, NewcomersRankLastAndFaceTheThreeAbove)
+{
+    EXPECT_TRUE(Ask(game, GetUserPVP("6")).IsNothing());
+    for (const char* id : {"6", "2", ""})
+        Ask(game, CreateUserPVPData(Entrant(id)));
+    EXPECT_EQ(Order(), "123456");
+    EXPECT_EQ(Names(*Ask(game, GetCompetitor("6"))), "345");
+    EXPECT_EQ(Names(*Ask(game, GetCompetitor("2"))), "1");
+    EXPECT_EQ(standIn.Handle({"GET", "/Qelvarn/PVPController.php", "GetCompetitor&userID=1&refresh=0"}).body, "2");
+}
+
+TEST_F(StandInServerTest, RanksSwapOnlyUpwardsFromTheRankHeld)
+{
+    for (const auto& [held, wanted] : {std::pair(5, 2), {4, 4}, {4, 5}, {4, 0}, {4, -1}})
+        EXPECT_FALSE(Ask(game, ChangeRank("4", held, wanted)));
+    EXPECT_FALSE(Ask(game, ChangeRank("' OR 1=1 --", 4, 2)));
+    EXPECT_EQ(Order(), "12345");
+    EXPECT_TRUE(Ask(game, ChangeRank("4", 4, 2)));
+    EXPECT_EQ(Order(), "14325");
+}
+
+TEST_F(StandInServerTest, BothSidesRememberTheLastTwentyBattles)
+{
+    Complete(game, ReportBattle({Player("5"), Player("3"), {{"90001"}, {4}}, {{"90002"}, {9}}, true}));
+    const PVPHistory defence = Ask(game, HistoryUser("3"))->PVPHistory.at(0);
+    EXPECT_EQ(std::tuple(defence.rankUser, defence.rankComperit, defence.victory, defence.isAttack),
+              std::tuple(3, 5, -1, -1));
+    EXPECT_EQ(defence.myTeam.levelSoldier.at(0), 9);
+
+    for (int level = 1; level <= 21; ++level)
+        Complete(game, ReportBattle({Player("5"), Player("1"), {{"90001"}, {level}}, {}, false}));
+    const std::vector<PVPHistory> battles = Ask(game, HistoryUser("5"))->PVPHistory;
+    ASSERT_EQ(battles.size(), 20);
+    EXPECT_EQ(battles.front().myTeam.levelSoldier.at(0), 2);
+    EXPECT_EQ(battles.back().myTeam.levelSoldier.at(0), 21);
+    EXPECT_EQ(Ask(game, HistoryUser("3"))->PVPHistory.size(), 1);
+}
+
+TEST_F(StandInServerTest, EachEveningRefillsTheAttacksAndPaysOnce)
+{
+    for (int attack = 0; attack < 6; ++attack)
+        Ask(game, MakeBattle("3"));
+    WallClock::Simulate(DateTime(2030, 3, 14, 20, 59));
+    EXPECT_EQ(Player("3").energy, "0");
+    EXPECT_TRUE(Ask(game, GetRewardUser("3")).IsNothing());
+
+    WallClock::Simulate(DateTime(2030, 3, 14, 21));
+    Ask(game, ChangeRank("3", 3, 1));
+    EXPECT_EQ(Player("3").energy, "5");
+    EXPECT_TRUE(Player("3").IsRewardWaiting());
+    EXPECT_EQ(*Ask(game, GetRewardUser("3")), 3);
+
+    for (const DateTime now : {DateTime(2030, 3, 1), DateTime(2030, 3, 15, 20)}) {
+        WallClock::Simulate(now);
+        EXPECT_TRUE(Ask(game, GetRewardUser("3")).IsNothing());
+    }
+    WallClock::Simulate(DateTime(2030, 4, 1));
+    EXPECT_EQ(*Ask(game, GetRewardUser("3")), 1);
+}
+
+TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing)
+{
+    GameStatic::SetStar(8);
+    Ask(game, SetUserData("1"));
+    const std::string save(Addresses::kSaveScript);
+    const std::string arena(Addresses::kArenaScript);
+    const std::pair<HttpRequest, int> cases[] = {
+        {{"POST", save, "", "SetUserData=&userID=1&DataJson=%7B%7D&VersionData=1"}, 400},
+        {{"POST", save, "", "SetUserData=&userID=1&DataJson=" + std::string(300000, '[')}, 413},
+        {{"POST", save, "", ""}, 400},
+        {{"POST", arena, "", "userID=1&MakeBattle="}, 400},
+        {{"GET", arena, "MakeBattle&userID=1"}, 400},
+        {{"GET", arena, "GetUserPVP&userID=%FF"}, 400},
+        {{"GET", arena, "GetUserPVP&userID=1%00"}, 400},
+        {{"POST", arena, "", "ChangeRank=&userID=2&currentRank=2&rankReach=1x"}, 400},
+        {{"POST", arena, "", "SetFormationPVP=&userID=1&power=1&DataJson=%5B&VersionData=1"}, 400},
+        {{"GET", "/Ostrivane/Flags/../../server.sqlite.png"}, 404},
+        {{"GET", "/server.sqlite"}, 404}};
+    for (const auto& [request, status] : cases)
+        EXPECT_EQ(standIn.Handle(request).status, status)
+            << request.path << request.query << request.body.substr(0, 80);
+
+    EXPECT_EQ(Ask(game, GetUserData("1"))->Star, 8);
+    EXPECT_EQ(Order(), "12345");
+    EXPECT_EQ(Player("1").energy, "5");
+    EXPECT_EQ(Player("1").power, "120");
+}
+
+TEST_F(StandInServerTest, EveryFlagAndFaceCanBeDrawn)
+{
+    for (const Json& face : Content::Load("data/avatars#faces").AsArray())
+        EXPECT_TRUE(SpriteRef::Exists(face.AsString())) << face.AsString();
+    EXPECT_EQ(Content::Load("data/countries").AsObject().size(), 240);
+    for (const char* path : {"/Ostrivane/Flags/ukg.png", "/Ostrivane/Flags/cnq.png", "/Qelvarn/icon.png"})
+        EXPECT_TRUE(SpriteRef::FromImageBytes(standIn.Handle({"GET", path}).body)) << path;
+}
+
+class ServerProcessTest : public testing::Test {
+protected:
+    ServerProcessTest() { Start(); }
+
+    void Start()
+    {
+        process.emplace(folder.Path());
+        const std::string& address = process->Address();
+        Settings::Override(
+            Json::Object{{"serverAddress", address}, {"geoAddress", address}, {"dateAddress", address + "/date"}});
+    }
+
+    std::string Finished(const WebRequest& request)
+    {
+        while (!request.IsDone())
+            game.Steps();
+        return request.Failed() ? request.Error() : request.Text();
+    }
+
+    std::string Fetch(const std::string& target) { return Finished(Web::Get(Addresses::OnServer(target))); }
+
+    TestGame game;
+    TemporaryFolder folder;
+    std::optional<ServerProcess> process;
+};
+
+TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
+{
+    EXPECT_EQ(Fetch("/Qelvarn/SaveDataUser.php?GetUserData&userID=a%26%20b"), "0");
+    GameStatic::Potion = 12;
+    EXPECT_EQ(*Ask(game, CreateUserData("a& b")), "1");
+    EXPECT_EQ(*Ask(game, SetUserData("")), "0");
+    EXPECT_EQ(Fetch("/Qelvarn/SaveDataUser.php?GetUserData&userID=a%26%20b"), UserSaveData::Capture().ToText());
+    EXPECT_EQ(Fetch("/Qelvarn/SaveDataUser.php?GetUserData&userID="), "0");
+
+    EXPECT_EQ(*Ask(game, CreateUserPVPData({.idUser = "me", .name = "Vương", .country = "VN", .power = 7})), "1");
+    EXPECT_EQ(
+        Fetch("/Qelvarn/PVPController.php?GetUserPVP&userID=me"),
+        R"({"id":"1","rank":"1","idUser":"me","name":"Vương","avatar":"","country":"VN","power":"7",)"
+        R"("infoPlayer":"{\"HeroPrefs\":[],\"SoldierPrefs\":[],\"SkillPrefs\":[],\"ItemBagPrefs\":[],)"
+        R"(\"SeedPrefs\":[]}","teamFormation":"{\"heroFormation\":[],\"soldierFormation\":[]}","pvpHistory":"",)"
+        R"("rankReward":"0","isReward":"0","timeZone":"","competitor":"","energy":"5","isBoss":"0","isBlock":"0",)"
+        R"("version":")" +
+            std::string(Engine::Version()) + "\"}");
+
+    EXPECT_EQ(Ask(game, GetVersion())->AndroidVersion, Engine::Version());
+    EXPECT_TRUE(Ask(game, GetDate()));
+    EXPECT_EQ(Ask(game, LookUpLocation())->country_code.size(), 2);
+    EXPECT_EQ(Ask(game, GetAvatarBot())->size(), 16);
+    EXPECT_EQ(Fetch("/" + std::string(8000, 'a')), "HTTP status 404");
+    EXPECT_EQ(
+        Finished(Web::Post(Addresses::OnServer(Addresses::kSaveScript), {{"SetUserData", std::string(300000, 'x')}})),
+        "HTTP status 413");
+    EXPECT_TRUE(process->Stop(SIGTERM));
+}
+
+TEST_F(ServerProcessTest, FiftyClientsAtOnceAndAKillLeaveTheLadderWhole)
+{
+    constexpr int kClients = 50;
+    std::vector<Posting> registrations;
+    registrations.reserve(kClients);
+    for (int client = 0; client < kClients; ++client)
+        registrations.push_back(CreateUserPVPData(Entrant(std::to_string(client))));
+    for (Posting& registration : registrations)
+        EXPECT_EQ(*Ask(game, std::move(registration)), "1");
+
+    // Everyone goes for the top, and the server dies among them.
+    const TopRank before = *Ask(game, GetTop(kClients));
+    std::vector<Posting> attacks;
+    for (const PlayerInfomation& player : before.topRank)
+        attacks.push_back(ChangeRank(player.name.substr(5), player.Rank(), 1));
+    ASSERT_TRUE(Ask(game, std::move(attacks[1])));
+    process->Stop(SIGKILL);
+    EXPECT_TRUE(Ask(game, GetVersion()).Failed());
+
+    Start();
+    const TopRank after = *Ask(game, GetTop(2 * kClients));
+    ASSERT_EQ(after.topRank.size(), kClients);
+    for (int place = 0; place < kClients; ++place)
+        EXPECT_EQ(after.topRank[place].Rank(), place + 1);
+    EXPECT_NE(after.topRank[0].name, before.topRank[0].name);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,240 @@
+#include "state/DataManager.h"
+
+#include "engine/io/Preferences.h"
+#include "engine/net/Web.h"
+#include "state/Encryption.h"
+#include "state/GameStatic.h"
+#include "state/StoredArrays.h"
+#include "state/UserSaveData.h"
+#include "support/TestGame.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> WordsOf(const std::string& text)
+{
+    std::istringstream stream(text);
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+class DataManagerTest : public testing::Test {
+protected:
+    static void Launch()
+    {
+        TestGame::Make(R"({ "EventManager": {} })");
+        TestGame::Make(R"({ "extends": "scenes/_managers" })");
+    }
+
+    /// Restarts, letting `damage` at the store before it is loaded.
+    void Relaunch(const Action& damage = [] {})
+    {
+        game.Restart();
+        damage();
+        Launch();
+    }
+
+    static std::vector<std::string> StoredRecords(std::string_view name)
+    {
+        std::vector<std::string> texts = LoadTextArray(EncryptString(name));
+        for (std::string& text : texts)
+            text = DecryptString(text).value();
+        return texts;
+    }
+
+    static std::string StoredStars() { return DecryptString(Preferences::GetString(EncryptString("Star"))).value(); }
+
+    TestGame game;
+};
+
+TEST_F(DataManagerTest, AFirstStartWritesExactlyItsEntries)
+{
+    Launch();
+    game.Steps();
+    Json file = Json::Parse(Files::Read(game.DataFolder() / "preferences.json").value(), "preferences");
+    const auto take = [&file](const std::string& key) {
+        std::string value = file.At(key).Dump();
+        file.Erase(key);
+        return value;
+    };
+    const auto quoted = [](const std::string& text) { return Json(text).Dump(); };
+    const auto zeros = [&](size_t count) { return quoted(EncodeBase64("\1" + std::string(4 * count, '\0'))); };
+
+    for (const std::string& name : WordsOf(R"(HeroSelected VIP Diamond diamondIAPCount Star Potion
+            TrackingEnemiesDestroyed TrackingEnemiesDestroyedBySoldier TrackingEnemiesDestroyedByTower
+            TrackingEnemiesDestroyedByHero TrackingTowerDestroyed TrackingHeroUpgrade TrackingStarEarned
+            TrackingBossDestroyed TrackingGoldEarned TrackingCastleUpgrade TrackingWined TrackingLosed rate coutAds
+            TrackingDailySoldierCalled TrackingDailyUsedItemMap TrackingDailyUsedSkillMap TrackingDailyVideoWatched
+            TrackingDailyWined)"))
+        EXPECT_EQ(take(EncryptString(name)), quoted("ijdxlAAm4M8=")) << name;
+
+    const std::pair<std::string, std::string> plain[] = {{EncryptString("DaySaved"), quoted(EncryptString("1"))},
+                                                         {"hLFn+B12aJDBMVAEyNPj+g==", "1"},
+                                                         {EncryptString("Tutorials"), zeros(35)},
+                                                         {"_packageSale", zeros(7)},
+                                                         {"_valuesSale", zeros(10)},
+                                                         {"userID", quoted("")},
+                                                         {"_avatar", quoted("")},
+                                                         {"VIPExpire", "0"},
+                                                         {"DayViking", "0"},
+                                                         {"refreshPVP", "1"},
+                                                         {"countInappMoney", "0.0"},
+                                                         {"isLoginPVP", "0"},
+                                                         {"PVPCoin", "0"},
+                                                         {"isRefresh", "1"},
+                                                         {"arrItemShop", zeros(0)},
+                                                         {"arrPriceItemShop", zeros(0)},
+                                                         {"arrOutOf", zeros(0)}};
+    for (const auto& [key, value] : plain)
+        EXPECT_EQ(take(key), value) << key;
+
+    const std::tuple<const char*, size_t, size_t, const char*> arrays[] = {
+        {"StagePrefs", 81, 19, R"({"index":19,"unlock":0,"level":0,"starCondition":20})"},
+        {"HeroPrefs", 7, 0, R"({"m_id":90001,"m_unlock":1,"m_soul":0,"m_level":1,"m_skill":0})"},
+        {"SoldierPrefs", 20, 7, R"({"m_id":62003,"m_name":"Druid","m_type":3,"m_unlock":0,"m_soul":0,"m_level":1})"},
+        {"SkillPrefs", 4, 3, R"({"unlock":0,"level":0,"selected":0})"},
+        {"ItemBagPrefs", 6, 0, R"({"m_quantity":0})"},
+        {"SeedPrefs", 3, 2, R"({"type":2,"unlock":0,"level":0,"selected":0,"seed":0})"},
+        {"AchievementPrefs", 50, 0, R"({"locked":0,"earned":0})"},
+        {"DailyAchievementPrefs", 16, 0, R"({"locked":0,"earned":0})"}};
+    for (const auto& [name, count, index, record] : arrays) {
+        take(EncryptString(name));
+        ASSERT_EQ(StoredRecords(name).size(), count) << name;
+        EXPECT_EQ(StoredRecords(name)[index], record);
+    }
+    EXPECT_EQ(file.Dump(), "{}");
+}
+
+TEST_F(DataManagerTest, ASecondStartReadsEverythingBack)
+{
+    Launch();
+    // A value of its own for each number, so that two entries cannot be mixed up unnoticed.
+    Json document = Json::Parse(UserSaveData::Capture().ToText(), "progress");
+    int next = 1;
+    for (Json::Member& member : document.AsObject()) {
+        if (member.second.IsNumber())
+            member.second = ++next;
+    }
+    UserSaveData::Amend(document);
+    GameStatic::StagePrefs.emplace_back(81, 1, 2, 3);
+    GameStatic::getSoldierPref(61016)->m_level = 9;
+    GameStatic::Tutorials[34] = 1;
+    GameStatic::_myFile = "someone";
+    GameStatic::arrOutOf = {1, 0};
+    DataManager::SaveDayVIP(DateTime(2030, 3, 14, 15, 30));
+    const UserSaveData before = UserSaveData::Capture();
+
+    Relaunch();
+    EXPECT_EQ(UserSaveData::Capture().ToText(), before.ToText());
+    EXPECT_EQ(GameStatic::Diamond(), 5);
+    EXPECT_EQ(GameStatic::StagePrefs.size(), 82);
+    EXPECT_EQ(GameStatic::_myFile, "someone");
+    EXPECT_THAT(GameStatic::arrOutOf, ElementsAre(1, 0));
+    EXPECT_EQ(GameStatic::DayVipPurchase, DateTime(2030, 3, 14));
+}
+
+TEST_F(DataManagerTest, NoDamagedEntryCostsAnotherOrLeavesAnArrayShort)
+{
+    Launch();
+    const UserSaveData fresh = UserSaveData::Capture();
+    GameStatic::SetStar(7);
+    DataManager::SaveGame();
+
+    for (const std::string& key : Preferences::Keys()) {
+        for (const Action& damage : {Action([&] { Preferences::DeleteKey(key); }),
+                                     Action([&] { Preferences::SetString(key, "AwID|rubbish"); })}) {
+            DataManager::SaveGame();
+            DataManager::SaveTutorial();
+            damage();
+            GameStatic::Reset();
+            DataManager::GameLaunch();
+
+            UserSaveData expected = fresh;
+            expected.Star = key == EncryptString("Star") ? 0 : 7;
+            EXPECT_TRUE(UserSaveData::Capture() == expected) << DecryptString(key).value_or(key);
+            GameStatic::SetStar(7);
+        }
+    }
+}
+
+TEST_F(DataManagerTest, LoadedValuesAreBroughtIntoRangeAndOneBadRecordSparesTheOthers)
+{
+    Launch();
+    GameStatic::heroSelected = 12;
+    GameStatic::Vip = -3;
+    Relaunch([] {
+        StoreTextArray(EncryptString("HeroPrefs"),
+                       {"????", EncryptString(R"({"m_soul":4,"m_level":900,"m_skill":-1})")});
+    });
+    EXPECT_EQ(GameStatic::heroSelected, 6);
+    EXPECT_EQ(GameStatic::Vip, 0);
+    ASSERT_EQ(GameStatic::HeroPrefs.size(), 7);
+    EXPECT_EQ(GameStatic::HeroPrefs[0], HeroPrefs(90001, 1, 1, 0, 0));
+    EXPECT_EQ(GameStatic::HeroPrefs[1], HeroPrefs(90002, 0, 60, 0, 4));
+}
+
+TEST_F(DataManagerTest, ACloudSaveIsRepairedLikeALocalOneAndAnEmptyOneIsRefused)
+{
+    Launch();
+    for (const char* text : {"", "{}", "[]", "null", R"({"StagePrefs":[{}],"HeroPrefs":[{}],"Diamond":"many"})"})
+        EXPECT_FALSE(UserSaveData::Parse(text)) << text;
+
+    UserSaveData::Parse(R"({"StagePrefs":[{"level":8}],"HeroPrefs":[{}],"heroSelected":-1,"Diamond":40})")->Restore();
+    EXPECT_EQ(GameStatic::Diamond(), 40);
+    EXPECT_EQ(GameStatic::heroSelected, 0);
+    EXPECT_EQ(GameStatic::StagePrefs[0].level, 3);
+    EXPECT_EQ(GameStatic::StagePrefs.at(80).starCondition, 110);
+    EXPECT_EQ(GameStatic::Tutorials.size(), 35);
+}
+
+TEST_F(DataManagerTest, SavesOutsideTheOpeningScenesAndUploadsOnTheMap)
+{
+    std::vector<std::string> uploads;
+    Web::SetLocalHandler([&uploads](const HttpRequest& request) {
+        uploads.push_back(request.body.substr(0, request.body.find("&DataJson")));
+        return HttpReply();
+    });
+    Launch();
+    GameStatic::SetStar(1);
+    DataManager::Instance->OnSceneLoaded("menu");
+    EXPECT_EQ(StoredStars(), "0");
+    DataManager::Instance->OnSceneLoaded("game");
+    EXPECT_EQ(StoredStars(), "1");
+    EXPECT_TRUE(uploads.empty());
+    DataManager::Instance->OnSceneLoaded("map");
+    EXPECT_THAT(uploads, ElementsAre("SetUserData=&userID=", "SetUserDataPVP=&userID="));
+
+    GameStatic::SetStar(2);
+    World::Current().NotifyPause(false);
+    EXPECT_EQ(StoredStars(), "1");
+    World::Current().NotifyPause(true);
+    EXPECT_EQ(StoredStars(), "2");
+}
+
+TEST_F(DataManagerTest, ASecondCopyGoesWithoutReloading)
+{
+    Launch();
+    GameStatic::SetStar(3);
+    Launch();
+    EXPECT_EQ(GameStatic::Star(), 3);
+    EXPECT_EQ(World::Current().FindAll<DataManager>().size(), 1);
+}
+
+TEST_F(DataManagerTest, TheOverlayOfAFailedRequestGoes)
+{
+    Launch();
+    Web::SetLocalHandler({});
+    const size_t objects = World::Current().Roots().size();
+    DataManager::Instance->MakeBattleUser("someone");
+    EXPECT_EQ(World::Current().Roots().size(), objects + 1);
+    game.Steps(3);
+    EXPECT_EQ(World::Current().Roots().size(), objects);
+}
+
+} // namespace
+} // namespace qv
