@@ -1,0 +1,54 @@
+#include "core/SoundGroup.h"
+#include "core/SoundManager.h"
+#include "support/CapturedLog.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+TEST(Sound, MusicGoesOnUntilOtherMusicReplacesIt)
+{
+    TestGame game;
+    const Ref<SoundGroup> map = SoundManager::Play("map");
+    game.Seconds(map->mAudio->clip.Length() + 1);
+    EXPECT_TRUE(map->mAudio->IsPlaying());
+    EXPECT_EQ(SoundManager::Play("map"), map);
+
+    SoundManager::Play("game");
+    EXPECT_FALSE(map->IsLive());
+    EXPECT_EQ(SoundManager::Play("map"), map) << "from the pool";
+
+    SoundManager::PlayMusic("no such music");
+    EXPECT_FALSE(map->IsLive());
+    EXPECT_TRUE(SoundManager::PlayMusic("map")->mAudio->IsPlaying());
+}
+
+TEST(Sound, EffectsOverlapAndReturnToTheirPool)
+{
+    TestGame game;
+    const Ref<SoundGroup> first = SoundManager::Play("DeadSFX");
+    EXPECT_NE(SoundManager::Play("DeadSFX"), first);
+    game.Seconds(1);
+    EXPECT_THAT(SoundManager::Play("DeadSFX")->Object().Parent()->Children(), testing::SizeIs(1));
+
+    const CapturedLog log;
+    const Ref<SceneObject> empty = TestGame::Make(R"({"name": "Hush", "SoundGroup": {"Music": true}})");
+    EXPECT_FALSE(empty);
+    EXPECT_THAT(log.text, testing::HasSubstr("There is no sound on Hush SoundGroup, ABORT"));
+}
+
+TEST(Sound, SwitchingMusicOffIsHeardAtOnceAndRemembered)
+{
+    TestGame game;
+    const Ref<SoundGroup> music = SoundManager::Play("menu");
+    SoundManager::SetPrefsMusicVolume(0);
+    EXPECT_EQ(music->mAudio->Volume(), 0);
+    game.Restart();
+    EXPECT_FALSE(SoundManager::IsMusic());
+    EXPECT_TRUE(SoundManager::IsSound());
+}
+
+} // namespace
+} // namespace qv
