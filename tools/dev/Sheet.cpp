@@ -24,7 +24,8 @@ constexpr int kFrames = 8;
 constexpr std::string_view kPage = R"({"tag": "MainCamera", "Camera": {"background": "#c9b083"},
                                        "children": {"Page": {"Canvas": {}}}})";
 constexpr std::string_view kCell = R"({"anchor": "top-left", "children": {"Label": {
-    "anchor": "bottom", "pivot": "bottom", "stretch": "x", "Text": {"style": "paragraph", "size": 11, "wrap": false}}}})";
+    "anchor": "bottom", "pivot": "bottom", "stretch": "x", "size": [0, 16],
+    "Text": {"style": "paragraph", "size": 11, "wrap": false}}}})";
 
 Ref<SceneObject> Make(std::string_view json, Ref<SceneObject> parent = {})
 {

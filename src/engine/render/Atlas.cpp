@@ -25,12 +25,7 @@ constexpr float kLargestArea = 24e6f;
 constexpr int kPageSide = 2048;
 /// Of the area of a page: more, and a picture gets a texture of its own.
 constexpr int kLargestShare = 12;
-constexpr int kBloatedPages = 16;
-
-int PageSide(float density)
-{
-    return density > 1.5f ? 2 * kPageSide : kPageSide;
-}
+constexpr int kBloatedPages = 24;
 
 /// Calls `work` for each index below `count`; the calling thread takes part.
 void InParallel(size_t count, const std::function<void(size_t)>& work)
@@ -110,9 +105,16 @@ int Atlas::Fulfil()
     std::vector<size_t> order(asked.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(), [&bitmaps](size_t i) { return bitmaps[i].height; });
+    const auto areaOf = [&](size_t i) { return SharedArea({bitmaps[i].width, bitmaps[i].height}); };
+    std::array<int, 2> areaToCome{};
+    for (const size_t i : order)
+        areaToCome[asked[i].onScreenCanvas] += areaOf(i);
     for (const size_t i : order) {
         if (errors[i].empty()) {
-            Store(asked[i], std::exchange(bitmaps[i], {}));
+            int& waiting = areaToCome[asked[i].onScreenCanvas];
+            Store(asked[i], bitmaps[i], waiting);
+            waiting -= areaOf(i);
+            bitmaps[i] = {};
         } else {
             // An entry without a texture, so that it is reported once.
             Log::Fault("{}", errors[i]);
@@ -134,11 +136,11 @@ Bitmap Atlas::Rasterise(const Request& request) const
     return request.sprite->Rasterise(side(size.x), side(size.y), request.grey);
 }
 
-void Atlas::Store(const Request& request, const Bitmap& bitmap)
+void Atlas::Store(const Request& request, const Bitmap& bitmap, int areaToCome)
 {
     const glm::ivec2 size(bitmap.width, bitmap.height);
     glm::ivec2 corner;
-    const Page& page = PageFor(size, request.onScreenCanvas, corner);
+    const Page& page = PageFor(size, request.onScreenCanvas, areaToCome, corner);
     const SDL_Rect place{corner.x, corner.y, size.x, size.y};
     SDL_UpdateTexture(page.texture.get(), &place, bitmap.pixels.data(), bitmap.width * 4);
 
@@ -149,17 +151,30 @@ void Atlas::Store(const Request& request, const Bitmap& bitmap)
         {page.texture.get(), uv, request.sprite->Bounds(), request.level, request.grey});
 }
 
-Atlas::Page& Atlas::PageFor(glm::ivec2 size, bool forScreenCanvas, glm::ivec2& corner)
+int Atlas::SharedArea(glm::ivec2 size) const
 {
-    const int side = std::min(PageSide(density), largestSide);
-    const bool shares = size.x * size.y <= side * side / kLargestShare && std::max(size.x, size.y) <= side;
-    for (Page& page : pages) {
-        if (shares && page.forScreenCanvas == forScreenCanvas && page.Allocate(size, corner))
-            return page;
+    const int side = PageWidth();
+    return size.x * size.y <= side * side / kLargestShare && std::max(size.x, size.y) <= side ? size.x * size.y : 0;
+}
+
+int Atlas::PageWidth() const
+{
+    return std::min(density > 1.5f ? 2 * kPageSide : kPageSide, largestSide);
+}
+
+Atlas::Page& Atlas::PageFor(glm::ivec2 size, bool forScreenCanvas, int areaToCome, glm::ivec2& corner)
+{
+    glm::ivec2 pageSize = size;
+    if (SharedArea(size) > 0) {
+        for (Page& page : pages) {
+            if (page.forScreenCanvas == forScreenCanvas && page.Allocate(size, corner))
+                return page;
+        }
+        // As tall as all that is waiting needs, and more: a battle's second page would break the batch at every other
+        // unit.
+        const int width = PageWidth();
+        pageSize = {width, std::min(std::max(size.y, areaToCome / width * 3 / 2) + width / 4, largestSide)};
     }
-    // A battle's second page would break the batch at every other unit, so the world's pages are twice as tall.
-    const glm::ivec2 pageSize =
-        shares ? glm::ivec2(side, forScreenCanvas ? side : std::min(2 * side, largestSide)) : size;
     Texture texture(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize.x, pageSize.y),
         SDL_DestroyTexture);

@@ -68,8 +68,12 @@ private:
     };
 
     Bitmap Rasterise(const Request& request) const;
-    void Store(const Request& request, const Bitmap& bitmap);
-    Page& PageFor(glm::ivec2 size, bool forScreenCanvas, glm::ivec2& corner);
+    /// `areaToCome` is what is still to be stored in the same kind of page, this bitmap included.
+    void Store(const Request& request, const Bitmap& bitmap, int areaToCome);
+    int PageWidth() const;
+    /// The pixels that a picture of that size takes up in a shared page; 0 when it is too large to share one.
+    int SharedArea(glm::ivec2 size) const;
+    Page& PageFor(glm::ivec2 size, bool forScreenCanvas, int areaToCome, glm::ivec2& corner);
 
     SDL_Renderer& renderer;
     int largestSide = 0;

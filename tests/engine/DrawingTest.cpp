@@ -1,0 +1,95 @@
+#include "SceneFixture.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Preload.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Skeleton.h"
+#include "engine/render/Sprite.h"
+
+namespace qv {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using Drawing = SceneFixture;
+
+TEST_F(Drawing, ArtIsInkedShadedAndCroppedAroundItsPivot)
+{
+    const SpriteRef square = SpriteRef::Load("test/shapes#square");
+    // Twice the 40 units, with half the ink and a margin on each side.
+    EXPECT_NEAR(Distance(square.Bounds().min, Vec2(-7.5f)), 0, 0.1f);
+    EXPECT_NEAR(Distance(square.Bounds().max, Vec2(87.5f)), 0, 0.1f);
+
+    const Bitmap bitmap = square.Get()->Rasterise(95, 95, false);
+    const auto at = [&bitmap](size_t x, size_t y) { return bitmap.pixels[y * bitmap.width + x]; };
+    EXPECT_EQ(at(48, 0), 0) << "clear";
+    EXPECT_EQ(at(48, 4), 0xff2a1620) << "ink";
+    EXPECT_EQ(at(48, 48), 0xff808080) << "own colour";
+    EXPECT_EQ(at(48, 84), 0xff615764) << "shade";
+}
+
+TEST_F(Drawing, BrokenArtIsRefusedByName)
+{
+    EXPECT_THAT([] { Make(R"({"Image": {"sprite": "test/shapes#circle"}})"); },
+                ThrowsMessage<DataError>(HasSubstr("Image.sprite: there is no art \"test/shapes#circle\"")));
+    EXPECT_THAT([] { SpriteRef::Load("test/dangling"); },
+                ThrowsMessage<DataError>(HasSubstr("art/test/dangling.svg: nothing defines \"#nowhere\"")));
+}
+
+TEST_F(Drawing, DownloadsAreDecodedOnlyWhenSmallAndWhole)
+{
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
+                            "\0\0\0\nIDATx\x9c\x63\0\x01\0\0\x05\0\x01\r\n-\xb4\0\0\0\0IEND\xae\x42`\x82"s;
+    EXPECT_EQ(SpriteRef::FromImageBytes(png).Size(), Vec2(1));
+    const std::string hugeJpeg = "\xff\xd8\xff\xc0\0\x11\x08\x7f\xff\x7f\xff"s;
+    for (const std::string& bytes : {png.substr(0, 40), hugeJpeg, "\xff\xd8\xff"s, "<html>"s, ""s})
+        EXPECT_FALSE(SpriteRef::FromImageBytes(bytes));
+}
+
+TEST_F(Drawing, ABoneTurnsClockwiseAboutItsPivotAndFollowsItsParent)
+{
+    static const auto clip =
+        Read<Clip>(Content::Adopt(R"({"length": 1, "tracks": {"bar.rot": [[0, 90]], "root.y": [[0, -5]]}})"));
+    const Skeleton& skeleton = Skeleton::Load("test/shapes");
+    const Vec2 tip = skeleton.Solve({&clip})[skeleton.pieces[1].bone].motion(Vec2(60, 0));
+    EXPECT_NEAR(Distance(tip, {20, -40 + 10}), 0, 1e-3f);
+}
+
+TEST_F(Drawing, TheOrderIsSortingOrderThenDepthThenHierarchy)
+{
+    Make(R"({"children": {
+        "screen": {"Canvas": {}, "children": {
+            "lifted": {"Canvas": {"sortingOrder": 1}},
+            "label": {"position": [0, 0, 9], "Text": {"sortingOrder": -5}}}},
+        "raised": {"position": [0, 0, 9], "SpriteRenderer": {"sortingOrder": 1}},
+        "near": {"SpriteRenderer": {}, "children": {"bar": {"Canvas": {"world": true}, "children": {"fill": {"Image": {}}}}}},
+        "group": {"position": [0, 0, 1], "SortingGroup": {}, "children": {"mark": {"SpriteRenderer": {"sortingOrder": 7}}}},
+        "far": {"position": [0, 0, 2], "SpriteRenderer": {}},
+        "hidden": {"active": false, "SpriteRenderer": {}}}})");
+    DrawList list;
+    list.Collect();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < list.size(); ++i)
+        names.push_back(list[i].visual->Object().name);
+    EXPECT_THAT(names,
+                ElementsAre("far", "group", "mark", "near", "bar", "fill", "raised", "screen", "label", "lifted"));
+}
+
+TEST_F(Drawing, PreloadingFollowsNamedTemplatesAndEndsWithTheScene)
+{
+    Screen::BeginScene();
+    Preload(
+        Read<TemplateRef>(Content::Adopt(R"({"Figure": {"art": "test/shapes"}, "Any": {"of": "ui/_widgets#close"}})")));
+    std::vector<std::string_view> names;
+    for (const PreloadedSprite& wanted : TakePreloads(false))
+        names.push_back(wanted.sprite.Name());
+    EXPECT_THAT(names, ElementsAre("test/shapes#square", "test/shapes#bar", "ui/skin#close"));
+    Screen::BeginScene();
+    EXPECT_TRUE(TakePreloads(true).empty());
+}
+
+} // namespace
+} // namespace qv
