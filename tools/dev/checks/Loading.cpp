@@ -80,7 +80,11 @@ void LoadAssets(ContentCheck& check)
         for (const std::string& path : Content::List(folder, extension))
             check.Attempt(path, [&] { load(path); });
     };
-    loadEach("art", ".svg", [](std::string_view path) { SpriteRef::LoadPieces(path.substr(path.find('/') + 1)); });
+    loadEach("art", ".svg", [](std::string_view path) {
+        // That file only holds the definitions that all others share.
+        if (path != "art/common")
+            SpriteRef::LoadPieces(path.substr(path.find('/') + 1));
+    });
     loadEach("audio", ".ogg", AudioClip::Load);
     loadEach("rigs", ".json", Asset<Rig>::Load);
     loadEach("data", ".json", Content::Load);

@@ -1,0 +1,77 @@
+#include "dev/Driver.h"
+
+#include "dev/Script.h"
+#include "engine/scene/Schema.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PressLog final : public Component {
+public:
+    static void Describe(Schema<PressLog>& schema) { schema.Operation("Pick", &PressLog::Pick); }
+
+    void Pick(int number) { picks.push_back(number); }
+
+    std::vector<int> picks;
+};
+
+REGISTER_COMPONENT(PressLog);
+
+class DriverTest : public testing::Test {
+protected:
+    void SetUp() override { game.LoadScene("driver"); }
+
+    /// The error, if there is one.
+    std::string Play(std::string_view script)
+    {
+        try {
+            Script(script, "script").Run(driver);
+            return "";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+    static const std::vector<int>& Picks() { return World::Current().FindFirst<PressLog>()->picks; }
+
+    TestGame game;
+    Driver driver{game.GetGame()};
+};
+
+TEST_F(DriverTest, PressesTapsTypesAndDragsAListToItsButton)
+{
+    EXPECT_EQ(Play(R"(until-scene driver 1
+                      tap "Row 2"  # A comment.
+                      press PressLog.Pick 30
+                      press Pick in Row12
+                      press Pick 1 in List
+                      tap "Your name"
+                      type "Ann #1x\b\""
+                      until-text "Ann #1\"" 1)"),
+              "");
+    EXPECT_THAT(Picks(), ElementsAre(2, 30, 12, 1));
+}
+
+TEST_F(DriverTest, WhatCannotBeDoneIsAnErrorThatNamesTheLine)
+{
+    EXPECT_THAT(Play("press Pick 1\njump"), HasSubstr("script:2: jump: there is no command"));
+    EXPECT_THAT(Play("wait"), HasSubstr("usage: wait SECONDS"));
+    EXPECT_THAT(Play("wait soon"), HasSubstr("not a number"));
+    EXPECT_THAT(Play("press Pick"), HasSubstr("several buttons match"));
+    EXPECT_THAT(Play("press Other.Pick 1"), HasSubstr("no active, enabled button"));
+    EXPECT_THAT(Play("until-text \"Row 30\" 1"), HasSubstr("no visible text"));
+    EXPECT_THAT(Play("until-scene menu 1"), HasSubstr("the scene is \"driver\""));
+
+    World::Current().FindNamed("Screen")->Find("Cover")->SetActive(true);
+    EXPECT_THAT(Play("press Pick 1"), HasSubstr("behind Screen/Cover"));
+    EXPECT_THAT(Picks(), ElementsAre());
+}
+
+} // namespace
+} // namespace qv
