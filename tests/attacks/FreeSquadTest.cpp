@@ -1,0 +1,42 @@
+#include "state/GameStatic.h"
+#include "support/TestBattle.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+std::vector<int> FreeSquad()
+{
+    std::vector<int> ids{50001};
+    for (const int line : {51000, 52000, 53000}) {
+        for (int rank = 1; rank <= 8; ++rank)
+            ids.push_back(line + rank);
+    }
+    return ids;
+}
+
+TEST(FreeSquadAttacks, EachHitsAMonsterForItsRollAndThenTheCastle)
+{
+    TestBattle battle;
+    for (const int id : FreeSquad()) {
+        SCOPED_TRACE(id);
+        const float castleSide = battle.Director().campBPos.x - battle.At({}).x;
+        const auto dummy = battle.DummyMonster({castleSide - 4, 0});
+        const auto soldier = battle.Soldier(id, {castleSide - 7, 0.3f});
+        battle.FixRoll(*soldier, 7);
+        ASSERT_TRUE(battle.Until([&] { return battle.Lost(*dummy) > 0; }, 8));
+        EXPECT_EQ(battle.Lost(*dummy), 7);
+        const bool shoots = id % 10 >= 5 || id == 52004;
+        EXPECT_EQ(Distance(soldier->Position(), dummy->Position()) > 0.9f, shoots);
+
+        dummy->Dead();
+        const float castleHp = GameStatic::CurrentHpCampB;
+        EXPECT_TRUE(battle.Until([&] { return GameStatic::CurrentHpCampB <= castleHp - 14; }, 12));
+        soldier->Dead();
+        ASSERT_TRUE(battle.Until([&] { return !soldier->Object().IsActive(); }, 2));
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,91 @@
+#include "state/GameStatic.h"
+#include "support/TestBattle.h"
+#include "units/SpiderEgg.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class Line11 : public testing::Test, public TestBattle {
+protected:
+    /// A monster that rolls 10 and opens with its skill.
+    static Ref<MonsterController> WithSkillDue(int id, Vec2 place)
+    {
+        const auto monster = Monster(id, place);
+        FixRoll(*monster, 10);
+        monster->timeElapsed = monster->cdSkill;
+        return monster;
+    }
+};
+
+TEST_F(Line11, EachHurtsASoldierAndThenTheCastle)
+{
+    const float castleSide = Director().campAPos.x - At({}).x;
+    for (const int id : {11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009, 11010, 11011, 11012, 11013,
+                         11014, 11015, 11016, 11021, 11023}) {
+        SCOPED_TRACE(id);
+        const auto dummy = DummySoldier({castleSide + 3.5f, 0});
+        const auto monster = Monster(id, {castleSide + 6, -0.4f});
+        FixRoll(*monster, 5);
+        monster->cdSkill = monster->rangeSkill = 0;
+        ASSERT_TRUE(Until([&] { return Lost(*dummy) > 0; }, 10));
+
+        dummy->Dead();
+        const float castleHp = GameStatic::CurrentHpCampA();
+        EXPECT_TRUE(Until([&] { return GameStatic::CurrentHpCampA() <= castleHp - 10; }, 15));
+        monster->Dead();
+        ASSERT_TRUE(Until([&] { return !monster->Object().IsActive(); }, 2));
+    }
+}
+
+TEST_F(Line11, SkillsDealTheirMultiplesOfTheRoll)
+{
+    struct Case {
+        int id;
+        float onTarget;
+        float onOneBehind;
+        Status effect = Status::Count;
+    };
+    for (const Case& skill : {Case{11008, 50, 0}, Case{11009, 30, 30}, Case{11010, 20 / 1.5f, 10 / 1.5f},
+                              Case{11011, 15, 0, Status::Stun}, Case{11014, 10, 0, Status::Slow}}) {
+        SCOPED_TRACE(skill.id);
+        const auto target = DummySoldier({-0.5f, 0});
+        const auto behind = DummySoldier({0.6f, 0});
+        const auto monster = WithSkillDue(skill.id, {});
+        ASSERT_TRUE(Until([&] { return Lost(*target) > 0 && !monster->isAnimationRunning; }, 3));
+        EXPECT_NEAR(Lost(*target), skill.onTarget, 0.02f);
+        EXPECT_NEAR(Lost(*behind), skill.onOneBehind, 0.02f);
+        EXPECT_TRUE(skill.effect == Status::Count || target->effects.IsRunning(skill.effect));
+        target->Dead();
+        behind->Dead();
+        monster->Dead();
+    }
+}
+
+TEST_F(Line11, TheBonecallerRaisesFiveSkeletonsAndTheBroodSpiderLaysAnEgg)
+{
+    DummySoldier({-0.5f, 0});
+    const size_t before = Director().listCampB.size();
+    const auto caller = WithSkillDue(11006, {});
+    ASSERT_TRUE(Until([&] { return Director().listCampB.size() > before + 1; }, 3));
+    EXPECT_EQ(Director().listCampB.size(), before + 6);
+    EXPECT_LE(Distance(Director().listCampB.back()->Position(), caller->Position()), 1);
+
+    // Her one try may fall off the lane, so she gets several.
+    const auto spider = WithSkillDue(11016, {});
+    spider->cdSkill = 0.1f;
+    EXPECT_TRUE(Until([] { return static_cast<bool>(World::Current().FindFirst<SpiderEgg>()); }, 15));
+}
+
+TEST_F(Line11, AHypnotisedArcherShootsMonstersAndSparesSoldiers)
+{
+    const auto monster = DummyMonster({1.5f, 0});
+    const auto soldier = DummySoldier({1.5f, 0});
+    Monster(11004)->Hypnotize();
+    ASSERT_TRUE(Until([&] { return Lost(*monster) > 0; }, 5));
+    EXPECT_EQ(Lost(*soldier), 0);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,94 @@
+#include "support/TestBattle.h"
+
+#include "arena/PVPController.h"
+#include "core/PoolManager.h"
+#include "frontend/Dialog_Loading.h"
+#include "state/GameStatic.h"
+
+namespace qv {
+namespace {
+
+TemplateRef UnitTemplate(const std::string& folder, int id)
+{
+    return TemplateRef::Load("npc/" + folder + "/" + std::to_string(id));
+}
+
+Ref<SoldierController> PlaceSoldier(TemplateRef source, Vec3 position)
+{
+    const auto soldier = PoolManager::instance()->Reuse<SoldierController>(source, position);
+    GameManager::Instance->AddToSoldierContainer(&soldier->Object());
+    return soldier;
+}
+
+/// A template with a pool of its own, so that no disabled copy comes back as a fighter.
+TemplateRef CopyOf(const std::string& path)
+{
+    return Read<TemplateRef>(Content::Adopt(R"({ "name": "dummy", "extends": ")" + path + R"(" })"));
+}
+
+template <class Controller>
+Ref<Controller> AsDummy(Ref<Controller> unit)
+{
+    unit->SetEnabled(false);
+    unit->hp = unit->currentHp = TestBattle::kDummyHp;
+    unit->armor = 0;
+    return unit;
+}
+
+} // namespace
+
+TestBattle::TestBattle(int stage, int mode)
+{
+    GameStatic::curStageNum = stage;
+    GameStatic::curStageMode = mode;
+    LoadScene("game");
+    Steps();
+    // The director has set the castles up, and is waiting to start the battle and open the curtain.
+    Director().StopAllRoutines();
+    World::Current().FindFirst<Dialog_Loading>()->Object().Destroy();
+}
+
+Vec3 TestBattle::At(Vec2 place)
+{
+    return WithDepth(Vec2(Director().campAPos + Director().campBPos) * 0.5f + place);
+}
+
+Ref<SoldierController> TestBattle::Soldier(int id, Vec2 place)
+{
+    return PlaceSoldier(UnitTemplate("soldier", id), At(place));
+}
+
+Ref<MonsterController> TestBattle::Monster(int id, Vec2 place)
+{
+    return Enemy<MonsterController>(UnitTemplate("monster", id), place);
+}
+
+Ref<SoldierController> TestBattle::DummySoldier(Vec2 place)
+{
+    return AsDummy(PlaceSoldier(CopyOf("npc/soldier/50001"), At(place)));
+}
+
+Ref<MonsterController> TestBattle::DummyMonster(Vec2 place)
+{
+    return AsDummy(Enemy<MonsterController>(CopyOf("npc/monster/11001"), place));
+}
+
+Ref<PVPController> TestBattle::StartArena()
+{
+    GameStatic::isPVPMode = true;
+    Director()._pvpController = Make<PVPController>(R"({
+        "PVPController": { "_enemyHealthBar": "Bar", "_playerHealthBar": "Bar", "_dialogWin": "Won", "dialogLose": "Lost" },
+        "children": { "Bar": { "Image": {} }, "Won": { "active": false }, "Lost": { "active": false } }
+    })");
+    PVPController::isStart = true;
+    return Director()._pvpController;
+}
+
+Ref<SoldierController> TestBattle::ArenaSoldier(int id, bool isEnemy, Vec2 place)
+{
+    return Director()
+        .SpawnSoldier(UnitTemplate("soldier", id), At(place), 0, isEnemy)
+        ->GetComponent<SoldierController>();
+}
+
+} // namespace qv

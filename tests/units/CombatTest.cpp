@@ -1,0 +1,200 @@
+#include "arena/PVPController.h"
+#include "battle/MinimapController.h"
+#include "core/EventManager.h"
+#include "core/PoolManager.h"
+#include "missions/MissionKind.h"
+#include "state/GameStatic.h"
+#include "support/TestBattle.h"
+#include "units/BossController.h"
+#include "units/Heaps.h"
+#include "units/SpiderEgg.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class Combat : public testing::Test, public TestBattle {};
+
+bool IsOn(const GameManager::Side& side, const Component& unit)
+{
+    return std::ranges::count(side, Ref(&unit.Object())) == 1;
+}
+
+TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictim)
+{
+    const auto victim = DummyMonster();
+    for (const auto& [armor, loss] : {std::pair{0, 50.0f}, {100, 25.0f}, {300, 12.5f}, {-100, 50.0f}}) {
+        victim->currentHp = victim->hp;
+        victim->armor = armor;
+        victim->iHealth->ApplyDamage(50);
+        EXPECT_EQ(Lost(*victim), loss) << armor;
+    }
+
+    const auto near = DummyMonster({0.4f, 0});
+    const auto far = DummyMonster({0.9f, 0});
+    const auto soldier = DummySoldier({0.1f, 0});
+    victim->iHealth->ApplyDamageToNeighbourOject(10, 0.3f);
+    EXPECT_EQ(Lost(*victim), 60);
+    EXPECT_EQ(Lost(*near), 10);
+    EXPECT_EQ(Lost(*far) + Lost(*soldier), 0);
+}
+
+TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
+{
+    const int gold = GameStatic::CurrentGold();
+    int reward = 0;
+    for (const int id : {7003, 61001, 63001, 63002, 62007, 90007, 51001}) {
+        const auto monster = Monster(11001);
+        reward += monster->killReward;
+        monster->iHealth->ApplyDamage(id, monster->hp);
+        monster->iHealth->ApplyDamage(id, monster->hp);
+        monster->Dead();
+    }
+    EXPECT_EQ(GameStatic::CurrentGold(), gold + reward);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyed, 7);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedByTower, 1);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, 2);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedByHero, 1);
+
+    Director().LockMission(MissionKind::kNoKillGold);
+    Monster(11001)->Dead();
+    EXPECT_EQ(GameStatic::CurrentGold(), gold + reward);
+}
+
+TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
+{
+    float monsterHp = 0;
+    float soldierHp = 0;
+    {
+        const TestBattle first;
+        monsterHp = first.Monster(11003)->hp;
+        soldierHp = first.Soldier(50001)->hp;
+    }
+    const TestBattle later(4, 3);
+    GameStatic::SeedPrefs = {SeedPrefs(2, 1, 5, 1, 0)};
+    EXPECT_NEAR(later.Monster(11003)->hp, monsterHp * 1.2155f * 1.5f, 1.5f);
+    EXPECT_NEAR(later.Soldier(50001)->currentHp, soldierHp * 1.2155f + 120, 1);
+}
+
+TEST_F(Combat, ADuelEndsWithTheLoserParkedAndTheWinnerMarchingOn)
+{
+    const size_t icons = Director().minimapController->Entries().size();
+    const auto soldier = Soldier(51004, {-2, 0.3f});
+    const auto monster = Monster(11001, {2, -0.4f});
+    Steps(2);
+    EXPECT_EQ(Director().minimapController->Entries().size(), icons + 2);
+
+    ASSERT_TRUE(Until([&] { return !monster->Object().IsActive(); }));
+    EXPECT_GT(Lost(*soldier), 0);
+    EXPECT_FALSE(IsOn(Director().listCampB, *monster));
+    EXPECT_EQ(Director().minimapController->Entries().size(), icons + 1);
+    EXPECT_TRUE(Until([] { return GameStatic::CurrentHpCampB < GameStatic::HpCampB; }));
+}
+
+TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
+{
+    const auto source = TemplateRef::Load("npc/monster/egg");
+    const auto spiders = [] { return World::Current().FindAll<MonsterController>().size(); };
+    const auto smashed = Enemy<SpiderEgg>(source);
+    smashed->ApplyDamage(61001, kDummyHp);
+    EXPECT_FALSE(smashed->isDead);
+    smashed->ApplyDamage(kDummyHp);
+    ASSERT_TRUE(Until([&] { return !smashed->Object().IsActive(); }));
+    EXPECT_EQ(spiders(), 0);
+
+    const auto egg = Enemy<SpiderEgg>(source);
+    ASSERT_TRUE(Until([&] { return !egg->Object().IsActive(); }));
+    EXPECT_EQ(spiders(), 10);
+}
+
+TEST_F(Combat, ABossGuardsItsSpotUntilTheLastWaveAndThenHunts)
+{
+    const auto source = Read<TemplateRef>(Content::Adopt(R"({
+        "extends": "npc/boss/_boss", "id": 11001, "figure": "ogre-glutton", "height": 1.4,
+        "BossController": { "monsterItemBase": { "id": 20014, "baseHp": 1000, "baseAtk": 50, "atkRange": 0.8, "atkSpeed": 1, "moveSpeed": 1 } }
+    })"));
+    const auto boss = Enemy<BossController>(source);
+    const auto intruder = DummySoldier({-2, 0});
+    ASSERT_TRUE(Until([&] { return Lost(*intruder) > 0; }));
+
+    intruder->SetPosition(At({-5, 0}));
+    intruder->currentHp = intruder->hp;
+    Seconds(15);
+    EXPECT_LT(Distance(boss->Position(), At({})), 1.3f);
+    EXPECT_EQ(Lost(*intruder), 0);
+
+    EventManager::TriggerEvent(EventID::GameState::LAST_WAVE);
+    ASSERT_TRUE(Until([&] { return Lost(*intruder) > 0; }));
+    intruder->Dead();
+    ASSERT_TRUE(Until([] { return GameStatic::CurrentHpCampA() < GameStatic::HpCampA(); }));
+
+    // Frozen, it cannot play its death clip until the frost has gone.
+    boss->Freeze();
+    boss->iHealth->ApplyDamage(kDummyHp);
+    Seconds(3);
+    EXPECT_TRUE(boss->Object().IsActive());
+    EXPECT_TRUE(Until([&] { return !boss->Object().IsActive(); }, 3));
+}
+
+TEST_F(Combat, AHeapPaysOnceAndIsAsNewWhenItComesBack)
+{
+    const int diamonds = GameStatic::Diamond();
+    const auto source = Read<TemplateRef>(Content::Adopt(R"({ "extends": "effects/texts/diamond-heap" })"));
+    for (int use = 1; use <= 2; ++use) {
+        const auto heap = PoolManager::instance()->Reuse<Heap>(source, At({}));
+        heap->SetGoldToText(3);
+        EXPECT_TRUE(heap->Object().Find("Shadow")->IsActive());
+        heap->OnClickPick();
+        heap->OnClickPick();
+        EXPECT_EQ(GameStatic::Diamond(), diamonds + 3 * use);
+        ASSERT_TRUE(Until([&] { return !heap->Object().IsActive(); }, 1));
+    }
+}
+
+TEST_F(Combat, InTheArenaTheTeamsFightUntilOneIsGone)
+{
+    const auto referee = StartArena();
+    const auto own = ArenaSoldier(51004, false, {-2, 0});
+    const auto opponent = ArenaSoldier(52005, true, {2, 0});
+    opponent->Flip();
+    Steps();
+    EXPECT_TRUE(opponent->isFacing);
+    EXPECT_EQ(referee->healthEnemy, opponent->hp);
+
+    ASSERT_TRUE(Until([&] { return referee->isEnd; }));
+    EXPECT_TRUE(opponent->isDead);
+    EXPECT_GT(Lost(*own), 0);
+    EXPECT_NEAR(referee->healthCurrentPlayer, own->currentHp, 0.01f);
+}
+
+TEST_F(Combat, HypnosisTakesASoldierAndItsSummonsToTheOtherTeamAndBack)
+{
+    StartArena();
+    ArenaSoldier(50001, false, {-6, 0});
+    ArenaSoldier(50001, true, {6, 0});
+    const auto soldier = ArenaSoldier(50001, false);
+    Steps();
+    for (const auto& unit : World::Current().FindAll<SoldierController>())
+        unit->Lock(30);
+    soldier->Hypnotize();
+    const auto summonOf = [&] {
+        const auto source = TemplateRef::Load("npc/soldier/50001");
+        return Director().PoolSpawnSoldier(source, At({}), 0, *soldier)->GetComponent<SoldierController>();
+    };
+    const auto summon = summonOf();
+    const auto doomed = summonOf();
+    Steps(2);
+    summon->Lock(30);
+    doomed->Dead();
+    EXPECT_EQ(summon->Object().tag, "Monster");
+    EXPECT_TRUE(IsOn(Director().listPVPEnemy, *soldier) && IsOn(Director().listPVPEnemy, *summon));
+
+    Seconds(10.1f);
+    EXPECT_EQ(summon->Object().tag, "Soldier");
+    EXPECT_EQ(Director().listPVPPlayer.size(), 3);
+    EXPECT_EQ(Director().listPVPEnemy.size(), 1);
+}
+
+} // namespace
+} // namespace qv
