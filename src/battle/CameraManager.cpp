@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Preload.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Input.h"
 #include "state/Definitions.h"
@@ -52,7 +53,10 @@ void CameraManager::OnCreate()
     const Ref<GameManager> director = GameManager::Instance;
     const std::string mapID = GameStatic::isArenaMode ? "_mapArena/map_cd_01_001" : director->levelItemBase->mapID;
     const Rect view = mainCamera->View();
-    const Ref<SceneObject> map = Instantiate(TemplateRef::Load("map/" + mapID), {view.min.x, view.max.y, 0});
+    const TemplateRef mapTemplate = TemplateRef::Load("map/" + mapID);
+    // It names the looks that the castle has yet to take on.
+    Preload(mapTemplate);
+    const Ref<SceneObject> map = Instantiate(mapTemplate, {view.min.x, view.max.y, 0});
     director->mapObject = map->GetComponent<MapObjects>();
     director->mapObject->navAreaObject->SetActive(true);
 

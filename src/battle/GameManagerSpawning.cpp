@@ -29,24 +29,6 @@ constexpr float kSummonDelay = 0.25f;
 constexpr float kCastleRadius = 1.5f;
 /// How far towards the lane a unit appears from its castle's anchor, at least.
 constexpr float kCastleClearance = 0.5f;
-constexpr int kMaxDraws = 100;
-
-/// A valid point in the disc around `center` whose offset from it is `wanted`; the nearest valid one if none turns up.
-template <class Predicate>
-Vec2 DrawPoint(Vec2 center, float radius, Predicate wanted)
-{
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        const Vec2 offset = Random::InsideUnitCircle() * radius;
-        if (wanted(offset) && NavArea::PointIsValid(center + offset))
-            return center + offset;
-    }
-    return NavArea::ClosestValidPoint(center);
-}
-
-Vec2 PointAround(Vec2 center)
-{
-    return DrawPoint(center, 1, [](Vec2) { return true; });
-}
 
 template <class T>
 const T& DrawFrom(const std::vector<T>& items)
@@ -76,12 +58,14 @@ Ref<SceneObject> NewCopy(TemplateRef source, Vec3 position, float rotation)
 
 Vec3 GameManager::PointNearCampA() const
 {
-    return WithDepth(DrawPoint(campAPos, kCastleRadius, [](Vec2 offset) { return offset.x > kCastleClearance; }));
+    return WithDepth(
+        NavArea::RandomPointNear(campAPos, kCastleRadius, [](Vec2 offset) { return offset.x > kCastleClearance; }));
 }
 
 Vec3 GameManager::PointNearCampB() const
 {
-    return WithDepth(DrawPoint(campBPos, kCastleRadius, [](Vec2 offset) { return offset.x < -kCastleClearance; }));
+    return WithDepth(
+        NavArea::RandomPointNear(campBPos, kCastleRadius, [](Vec2 offset) { return offset.x < -kCastleClearance; }));
 }
 
 Ref<SceneObject> GameManager::Enlist(Ref<SceneObject> unit, Side& side)
@@ -103,7 +87,7 @@ Ref<SceneObject> GameManager::SpawnMonster(TemplateRef monster, Vec3 position, f
 
 Ref<SceneObject> GameManager::PoolSpawnMonsterWithEffect(TemplateRef monster, Vec3 position)
 {
-    const Vec3 point(PointAround(position), 0);
+    const Vec3 point(NavArea::RandomPointNear(position, 1), 0);
     Reuse(monsterSpawnEffect, point);
     return PoolSpawnMonster(monster, point);
 }
@@ -118,7 +102,7 @@ void GameManager::BossSpawnThreeMonster(Vec2 position)
         return;
 
     for (int i = 0; i < 3; ++i) {
-        const Vec3 point = WithDepth(PointAround(position));
+        const Vec3 point = WithDepth(NavArea::RandomPointNear(position, 1));
         PoolSpawnMonster(DrawFrom(strongest), point);
     }
 }

@@ -16,9 +16,8 @@ Ref<PoolManager> PoolManager::instance()
 }
 
 PoolManager::ObjectInstance::ObjectInstance(TemplateRef source, Ref<SceneObject> container)
-    : sceneObject(InstantiateInactive(source)), poolObjectScript(sceneObject->GetComponent<IReusable>())
+    : sceneObject(InstantiateInactive(source, container)), poolObjectScript(sceneObject->GetComponent<IReusable>())
 {
-    sceneObject->SetParent(container);
 }
 
 Ref<SceneObject> PoolManager::ObjectInstance::Reuse(Vec3 position, float rotation) const

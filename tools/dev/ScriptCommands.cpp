@@ -1,3 +1,5 @@
+#include "dev/AutoPlayer.h"
+#include "dev/BattleSetup.h"
 #include "dev/Driver.h"
 #include "dev/Script.h"
 #include "engine/io/Json.h"
@@ -68,6 +70,23 @@ void RunType(Driver& driver, const Arguments& arguments)
     driver.Type(arguments.words[0]);
 }
 
+void RunBattle(Driver& driver, const Arguments& arguments)
+{
+    EnterBattle(driver, arguments.Integer(0), arguments.Integer(1));
+}
+
+void RunAutoplay(Driver& driver, const Arguments& arguments)
+{
+    const float limit = arguments.NumberOr(0, AutoPlayer::kDefaultLimit);
+    if (!AutoPlayer(driver, {}).Play(limit))
+        throw std::runtime_error(fmt::format("the battle has no result after {} s", limit));
+}
+
+void RunPlayFor(Driver& driver, const Arguments& arguments)
+{
+    (void)AutoPlayer(driver, {}).Play(arguments.Number(0));
+}
+
 void RunTexts(Driver&, const Arguments&)
 {
     Json::Array texts;
@@ -95,6 +114,9 @@ constexpr ScriptCommand kCommands[] = {
     {"tap-at", "X Y", 2, 2, RunTapAt},
     {"drag", "X1 Y1 X2 Y2", 4, 4, RunDrag},
     {"type", "\"TEXT\"", 1, 1, RunType},
+    {"battle", "STAGE MODE", 2, 2, RunBattle},
+    {"autoplay", "[LIMIT]", 0, 1, RunAutoplay},
+    {"autoplay-for", "SECONDS", 1, 1, RunPlayFor},
     {"texts", "", 0, 0, RunTexts},
     {"progress", "", 0, 0, RunProgress},
     {"shot", "FILE.png", 1, 1, RunShot},

@@ -1,5 +1,7 @@
 // The command line. It is all here, because the library that reads it is slow to compile.
 
+#include "dev/Battles.h"
+#include "dev/Bench.h"
 #include "dev/ContentCheck.h"
 #include "dev/Playthrough.h"
 #include "dev/Script.h"
@@ -62,12 +64,40 @@ void AddSheet(CLI::App& cli)
     command.callback([] { DrawSheet(options); });
 }
 
+void AddBattles(CLI::App& cli)
+{
+    static BattlesOptions options;
+    CLI::App& command = *cli.add_subcommand("battles", "Have the automatic player fight ranges of battles");
+    command.option_defaults()->always_capture_default();
+    command.add_option("--stages", options.stages, "Such as 3, 1-60 or 1,5-7");
+    command.add_option("--modes", options.modes, "The star modes");
+    command.add_option("--seeds", options.seeds, "The random seeds");
+    command.add_option("--player", options.player, "Who plays")->check(CLI::IsMember({"auto", "idle"}));
+    command.add_option("--hero", options.hero, "The hero's id");
+    command.add_option("--line", options.line, "The line of soldiers to upgrade to")->check(CLI::Range(1, 3));
+    command.add_option("--levels", options.levels, "Added to the reference levels")->check(CLI::Range(-60, 60));
+    command.add_option("--jobs", options.jobs, "Battles at a time; 0 for one a processor");
+    command.callback([] { RunBattles(options); });
+}
+
+void AddBench(CLI::App& cli)
+{
+    static int units = 300;
+    CLI::App& command = *cli.add_subcommand("bench", "Measure a battle that is held at a number of units");
+    command.add_option("--units", units, "Half of them on each side")
+        ->capture_default_str()
+        ->check(CLI::Range(2, 10000));
+    command.callback([] { RunBench(units); });
+}
+
 int Run(int argc, char** argv)
 {
     CLI::App cli("Plays, checks and measures Qelvarn without a person.", "qelvarn-dev");
     cli.require_subcommand(1);
     AddDrive(cli);
     AddSheet(cli);
+    AddBattles(cli);
+    AddBench(cli);
     cli.add_subcommand("check-content", "Load all content and check its rules")->callback(ContentCheck::RunAll);
     CLI11_PARSE(cli, argc, argv);
     if (Log::FaultCount() > 0)
@@ -76,6 +106,32 @@ int Run(int argc, char** argv)
 }
 
 } // namespace
+
+// The benchmark reports allocations.
+
+void* operator new(size_t size)
+{
+    ++qv::allocationCount;
+    if (void* memory = std::malloc(std::max<size_t>(size, 1)))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new(size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    ++qv::allocationCount;
+    return std::malloc(std::max<size_t>(size, 1));
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,107 @@
+#include "dev/BattleSetup.h"
+
+#include "app/Game.h"
+#include "battle/GameManager.h"
+#include "dev/Driver.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "frontend/Dialog_Loading.h"
+#include "state/GameStatic.h"
+
+#include <fmt/format.h>
+
+namespace qv {
+namespace {
+
+constexpr std::array kSkillUnlockLevels{2, 5, 10, 15};
+
+struct ReferenceLevels {
+    static void Describe(Schema<ReferenceLevels>& schema)
+    {
+        schema.Required("stage", &ReferenceLevels::stage)
+            .Required("hero", &ReferenceLevels::hero)
+            .Required("soldiers", &ReferenceLevels::soldiers)
+            .Required("ranks", &ReferenceLevels::ranks)
+            .Required("castleSkills", &ReferenceLevels::castleSkills)
+            .Required("castleSkillLevel", &ReferenceLevels::castleSkillLevel);
+    }
+
+    int stage = 0;
+    int hero = 0;
+    int soldiers = 0;
+    int ranks = 0;
+    int castleSkills = 0;
+    int castleSkillLevel = 0;
+};
+
+ReferenceLevels LevelsAt(int stage, int shift)
+{
+    const auto rows = Read<std::vector<ReferenceLevels>>(Content::Load("data/reference-levels"));
+    const auto next = std::ranges::upper_bound(rows, stage, {}, &ReferenceLevels::stage);
+    const ReferenceLevels& from = next == rows.begin() ? rows.at(0) : *std::prev(next);
+    const ReferenceLevels& to = next == rows.end() ? from : *next;
+
+    ReferenceLevels levels = from;
+    for (const auto level : {&ReferenceLevels::hero, &ReferenceLevels::soldiers, &ReferenceLevels::castleSkillLevel}) {
+        const int gained = (to.*level - from.*level) * (stage - from.stage) / std::max(to.stage - from.stage, 1);
+        levels.*level = std::clamp(from.*level + gained + shift, 1, kMaxLevel);
+    }
+    return levels;
+}
+
+void ChooseStage(int stage, int mode)
+{
+    const auto stageCount = std::ssize(Content::Load("stages/campaign").AsArray());
+    if (stage < 1 || stage > stageCount || mode < 1 || mode > kStarsPerStage)
+        throw std::runtime_error(fmt::format("stages go from 1 to {}, and modes from 1 to 3", stageCount));
+    GameStatic::curStageNum = stage - 1;
+    GameStatic::curStageMode = mode;
+    GameStatic::isPVPMode = false;
+}
+
+} // namespace
+
+void EnterBattle(Driver& driver, int stage, int mode)
+{
+    const auto settled = [] {
+        const std::string& scene = World::Current().SceneName();
+        return scene != Game::kFirstScene && Driver::IsShowing(scene);
+    };
+    if (!driver.Until(settled))
+        throw std::runtime_error("the present scene never finished loading");
+
+    ChooseStage(stage, mode);
+    Time::SetScale(1);
+    const Ref<GameManager> earlier = GameManager::Instance;
+    Dialog_Loading::ChangeScene("game");
+    if (!driver.Until([earlier] { return !earlier && GameManager::Instance; }))
+        throw std::runtime_error("the battle did not load");
+}
+
+void ReferenceBattle::Load() const
+{
+    ChooseStage(stage, mode);
+    HeroPrefs* champion = GameStatic::getHeroPref(hero);
+    if (!champion)
+        throw std::runtime_error(fmt::format("there is no hero {}", hero));
+
+    const ReferenceLevels levels = LevelsAt(stage, levelShift);
+    GameStatic::heroSelected = hero - kFirstHeroId;
+    champion->m_unlock = 1;
+    champion->m_level = levels.hero;
+    champion->m_skill =
+        static_cast<int>(std::ranges::count_if(kSkillUnlockLevels, [&](int level) { return level <= levels.hero; }));
+    for (SoldierPrefs& soldier : GameStatic::SoldierPrefs) {
+        const bool summonedBySkill = soldier.m_type == 0;
+        soldier.m_unlock = !summonedBySkill && soldier.m_type <= levels.ranks ? 1 : 0;
+        soldier.m_level = summonedBySkill ? levels.hero : levels.soldiers;
+    }
+    for (int i = 0; i < levels.castleSkills; ++i)
+        GameStatic::SkillPrefs.at(i) = {1, levels.castleSkillLevel, 1};
+    std::ranges::fill(GameStatic::Tutorials, 1);
+    GameStatic::StagePrefs.at(stage - 1).level = mode - 1;
+
+    World::Current().LoadSceneNow("game");
+}
+
+} // namespace qv

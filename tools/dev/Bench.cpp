@@ -1,0 +1,120 @@
+#include "dev/Bench.h"
+
+#include "battle/GameManager.h"
+#include "battle/UnitTemplates.h"
+#include "core/PoolManager.h"
+#include "dev/BattleSetup.h"
+#include "dev/Playthrough.h"
+#include "engine/base/Random.h"
+#include "engine/render/Window.h"
+#include "state/GameStatic.h"
+
+#include <chrono>
+#include <numeric>
+
+#include <fmt/format.h>
+
+namespace qv {
+namespace {
+
+constexpr int kStage = 9;
+constexpr int kWarmUpSteps = 40 * Time::kStepsPerSecond;
+constexpr int kMeasuredSteps = 30 * Time::kStepsPerSecond;
+constexpr int kMeasuredFrames = 20;
+
+/// Keeps one side at its strength with a mix of melee and ranged units, which enter within the camera's view.
+class Reinforcements {
+public:
+    Reinforcements(GameManager::Side& list, std::vector<TemplateRef> templates, Rect entrance, int units)
+        : side(list), kinds(std::move(templates)), area(entrance), strength(units)
+    {
+        for (const TemplateRef kind : kinds)
+            PoolManager::instance()->CreatePool(kind, strength);
+    }
+
+    void FillUp()
+    {
+        // The castle is on the list too.
+        while (std::ssize(side) - 1 < strength) {
+            const float across = Random::Value();
+            const Vec2 point = area.At({across, Random::Value()});
+            side.push_back(PoolManager::instance()->ReuseObject(kinds[sent++ % kinds.size()], WithDepth(point)));
+        }
+    }
+
+private:
+    GameManager::Side& side;
+    std::vector<TemplateRef> kinds;
+    Rect area;
+    int strength;
+    size_t sent = 0;
+};
+
+double Rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
+}
+
+} // namespace
+
+void RunBench(int units)
+{
+    Playthrough playthrough({});
+    Driver& driver = playthrough.GetDriver();
+    ReferenceBattle{.stage = kStage}.Load();
+    driver.UntilScene("game");
+
+    GameManager& director = *GameManager::Instance;
+    const Vec2 gate = director.campAPos;
+    using UnitTemplates::Monster, UnitTemplates::Soldier;
+    Reinforcements soldiers(director.listCampA,
+                            {Soldier("51002"), Soldier("52001"), Soldier("51005"), Soldier("53005")},
+                            Rect::Around(gate + Vec2(2, 0), {3, 1.7f}), units / 2);
+    Reinforcements monsters(director.listCampB,
+                            {Monster("11001"), Monster("11003"), Monster("11004"), Monster("11005")},
+                            Rect::Around(gate + Vec2(7, 0), {3, 1.7f}), units - units / 2);
+    const auto step = [&] {
+        GameStatic::CurrentHpCampB = GameStatic::HpCampB;
+        if (GameStatic::CurrentHpCampA() < GameStatic::HpCampA())
+            GameStatic::SetCurrentHpCampA(GameStatic::HpCampA());
+        soldiers.FillUp();
+        monsters.FillUp();
+        driver.Step();
+    };
+
+    for (int i = 0; i < kWarmUpSteps; ++i)
+        step();
+    std::vector<double> milliseconds(kMeasuredSteps);
+    const uint64_t allocationsBefore = allocationCount;
+    for (double& duration : milliseconds) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        duration = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const auto allocations = static_cast<double>(allocationCount - allocationsBefore);
+    if (GameManager::IsDecided())
+        throw std::runtime_error("the battle ended during the measurement");
+    std::ranges::sort(milliseconds);
+
+    // The first frame rasterises the art.
+    driver.GetWindow().Draw();
+    int drawCalls = 0;
+    double prepareMs = 0;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        step();
+        const Window::FrameStats frame = driver.GetWindow().Draw();
+        drawCalls = std::max(drawCalls, frame.drawCalls);
+        prepareMs += frame.prepareMs;
+    }
+
+    const double totalMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
+    const Json line(Json::Object{{"units", units},
+                                 {"stepMeanMs", Rounded(totalMs / kMeasuredSteps)},
+                                 {"stepP99Ms", Rounded(milliseconds[kMeasuredSteps * 99 / 100])},
+                                 {"allocationsPerStep", Rounded(allocations / kMeasuredSteps)},
+                                 {"drawCalls", drawCalls},
+                                 {"drawPrepareMs", Rounded(prepareMs / kMeasuredFrames)}});
+    fmt::print("{}\n", line.Dump());
+}
+
+} // namespace qv
