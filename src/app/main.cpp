@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/MainLoop.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Window.h"
 
 #include <random>
@@ -30,9 +31,9 @@ int Run(int argc, char** argv)
 
     Game game({.dataFolder = dataFolder.empty() ? DefaultDataFolder() : fs::path(dataFolder),
                .seed = std::random_device()(),
-               .language = Localization::LanguageOfEnvironment(),
-               .sound = true});
+               .language = Localization::LanguageOfEnvironment()});
     Window window({.title = "Qelvarn"});
+    Audio::OpenDevice();
     game.Start();
     RunMainLoop(game, window);
     return game.Quit() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -46,8 +46,6 @@ Engine::Engine(const EngineOptions& options) : dataFolder(PreparedFolder(options
     world->betweenScenes = Screen::BeginScene;
     WallClock::Simulate(options.now);
     Preferences::Open(dataFolder);
-    if (options.sound)
-        Audio::OpenDevice();
     currentEngine = this;
 }
 

@@ -22,7 +22,6 @@ struct EngineOptions {
     Language language = Language::English;
     int screenWidth = 1280;
     int screenHeight = 720;
-    bool sound = false;
 };
 
 /// Owns the world, and keeps the services open while it lives. There is one at a time. It needs no window.

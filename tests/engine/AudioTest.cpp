@@ -15,8 +15,9 @@ TEST_P(AudioTest, PlayingLastsTheClipsLengthInUnpausedSteps)
 {
     setenv("ALSOFT_DRIVERS", "null", 1);
     const TemporaryFolder folder;
-    Engine engine(
-        {.dataFolder = folder.Path(), .extraContent = {Files::ProgramFolder() / "test-content"}, .sound = GetParam()});
+    Engine engine({.dataFolder = folder.Path(), .extraContent = {Files::ProgramFolder() / "test-content"}});
+    if (GetParam())
+        Audio::OpenDevice();
     const Json& description = Content::Adopt(R"({"AudioPlayer": {"clip": "audio/half-second", "playOnAwake": true}})");
     const auto player = Instantiate(Read<TemplateRef>(description))->GetComponent<AudioPlayer>();
     constexpr int kEndless = 200;
