@@ -33,7 +33,8 @@ TEST_F(Line11, EachHurtsASoldierAndThenTheCastle)
 
         dummy->Dead();
         const float castleHp = GameStatic::CurrentHpCampA();
-        EXPECT_TRUE(Until([&] { return GameStatic::CurrentHpCampA() <= castleHp - 10; }, 15));
+        // The hag's water only hurts units.
+        EXPECT_EQ(Until([&] { return GameStatic::CurrentHpCampA() <= castleHp - 10; }, 15), id != 11014);
         monster->Dead();
         ASSERT_TRUE(Until([&] { return !monster->Object().IsActive(); }, 2));
     }
