@@ -80,7 +80,8 @@ void AutoPlayer::FindControls()
     SceneObject& hud = GameManager::Instance->uiManager->Object();
     castlePanel = hud.GetComponentInChildren<UICampA>();
     upgradeButtons = hud.GetComponentsInChildren<BtnUnlockSummon>();
-    std::ranges::stable_partition(upgradeButtons, [this](const auto& line) { return line->summonType == style.line; });
+    std::stable_partition(upgradeButtons.begin(), upgradeButtons.end(),
+                          [this](const auto& line) { return line->summonType == style.line; });
     summonButtons = hud.GetComponentsInChildren<BtnSummon>();
     std::ranges::reverse(summonButtons);
     heroSkills = SkillButtonsOf<BtnSkill>(hud);
