@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "arena/ArenaSession.h"
 #include "engine/net/Web.h"
 #include "engine/scene/World.h"
 #include "frontend/map/DailyReset.h"
@@ -14,6 +15,7 @@ Game::Game(const EngineOptions& options)
 {
     Web::SetLocalHandler([this](const HttpRequest& request) { return standIn->Handle(request); });
     GameStatic::Reset();
+    ArenaSession::Reset();
     DailyReset::ForgetDate();
 }
 
