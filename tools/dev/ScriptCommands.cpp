@@ -100,6 +100,13 @@ void RunProgress(Driver&, const Arguments&)
     fmt::print("{}\n", UserSaveData::Capture().ToText());
 }
 
+void RunExpect(Driver&, const Arguments& arguments)
+{
+    const std::string found = Json::Parse(UserSaveData::Capture().ToText(), "progress").At(arguments.words[0]).Dump();
+    if (found != arguments.words[1])
+        throw std::runtime_error(fmt::format("{} is {}, not {}", arguments.words[0], found, arguments.words[1]));
+}
+
 void RunShot(Driver& driver, const Arguments& arguments)
 {
     driver.GetWindow().SaveScreenshot(arguments.words[0]);
@@ -119,6 +126,7 @@ constexpr ScriptCommand kCommands[] = {
     {"autoplay-for", "SECONDS", 1, 1, RunPlayFor},
     {"texts", "", 0, 0, RunTexts},
     {"progress", "", 0, 0, RunProgress},
+    {"expect", "PROGRESS-MEMBER VALUE", 2, 2, RunExpect},
     {"shot", "FILE.png", 1, 1, RunShot},
 };
 

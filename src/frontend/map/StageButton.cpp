@@ -83,7 +83,8 @@ void StageButton::Describe(Schema<StageButton>& schema)
 
 void StageButton::ShowTutorial(int step)
 {
-    SceneWidget::Instance()->tutorials.GetTutorial(step).Show([this] { OnClick(); }, Position(), kHighlight);
+    SceneWidget::Instance()->tutorials.GetTutorial(step).Show([this] { OnClick(); },
+                                                              Vec3(Object().WorldRect().Center(), 0), kHighlight);
 }
 
 void StageButton::OnStart()

@@ -62,7 +62,7 @@ void Dialog_GameWin::SetStar()
     const int shown = earlyReplay ? 1 : mode;
     for (int i = 0; i < kStarsPerStage; ++i) {
         stars[i]->SetActive(i < shown);
-        Tweens::Scale(*this, *stars[i], {0, 0}, kStarGrowTime).From().SetEase(Ease::Linear).Unscaled();
+        Tweens::Scale(*this, *stars[i], {0, 0}, kStarGrowTime).From().SetEase(Ease::Linear);
     }
 }
 

@@ -1,0 +1,180 @@
+#include "core/EventManager.h"
+#include "engine/render/Camera.h"
+#include "frontend/FrontendFixture.h"
+#include "frontend/StageRules.h"
+#include "frontend/map/DailyReset.h"
+#include "frontend/map/SceneWidget.h"
+#include "frontend/title/LoginKind.h"
+#include "state/DataManager.h"
+#include "support/CapturedLog.h"
+
+namespace qv {
+namespace {
+
+using std::chrono::days;
+
+class WorldMap : public FrontendFixture {
+protected:
+    /// As after starting the game again, with the date service saying `date`.
+    void ArriveOn(std::string date)
+    {
+        AnswerWith({200, std::move(date)});
+        DailyReset::ForgetDate();
+        Enter("map");
+    }
+};
+
+TEST_F(WorldMap, TutorialStepsShowOnlyInTheirOrderAndAreSavedAtOnce)
+{
+    std::ranges::fill(GameStatic::Tutorials, 0);
+    Enter("map");
+    EXPECT_FALSE(SceneWidget::Instance()->tutorials.GetTutorial(4).IsVisible());
+
+    Press("UITutorial.OnClick");
+    EXPECT_TRUE(Shows("Smoke at Dawn"));
+    EXPECT_TRUE(SceneWidget::Instance()->tutorials.GetTutorial(1).IsVisible());
+
+    DataManager::LoadGame();
+    EXPECT_EQ(std::ranges::count(GameStatic::Tutorials, 1), 1);
+}
+
+TEST_F(WorldMap, StagesAreHiddenGatedOrOpen)
+{
+    WinStages(19);
+    Enter("map");
+    EXPECT_FALSE(World::Current().FindNamed("Stage21"));
+    Press("OnClickBoss", "Stage20");
+    EXPECT_TRUE(Shows("Requirement 20 star to unlock this stage"));
+
+    WinStages(60);
+    GameStatic::star = 120;
+    Enter("map");
+    Press("OnClickFlag", "Stage61");
+    EXPECT_TRUE(Shows("Coming soon"));
+}
+
+TEST_F(WorldMap, ModesOpenOneAfterAnother)
+{
+    WinStages(13);
+    for (const int level : {0, 1, 2, 3}) {
+        GameStatic::StagePrefs[12].level = level;
+        Enter("map");
+        Press("OnClickFlag", "Stage13");
+        const int highest = std::min(level + 1, 3);
+        EXPECT_EQ(GameStatic::curStageMode, highest);
+        for (const int mode : {1, 2, 3}) {
+            Press("OnClickMode" + std::to_string(mode));
+            EXPECT_EQ(GameStatic::curStageMode, std::min(mode, highest)) << "level " << level;
+        }
+    }
+}
+
+TEST_F(WorldMap, EveryStageTellsItsStoryInBothLanguages)
+{
+    Enter("map");
+    for (int stage = 0; stage < kPlayableStages; ++stage) {
+        EventManager::TriggerEvent(EventID::SceneWidget::OnClickFlag, stage);
+        const Ref<SceneObject> dialog = World::Current().FindNamed("StageDialog");
+        for (const Language language : {Language::English, Language::Vietnamese}) {
+            Localization::SetCurrentLanguage(language);
+            for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>())
+                EXPECT_FALSE(text->Overflows() || text->LacksGlyph()) << text->PlainText();
+        }
+        dialog->SetActive(false);
+    }
+}
+
+TEST_F(WorldMap, FollowsTheFingerAsFarAsItsEdge)
+{
+    Enter("map");
+    EXPECT_NEAR(Camera::MainView().min.x, 0, 1e-3);
+    player.Drag({1100, 590}, {650, 590});
+    EXPECT_NEAR(Camera::MainView().min.x, 4, 0.05);
+    player.Drag({400, 590}, {1200, 590});
+    EXPECT_NEAR(Camera::MainView().min.x, 0, 1e-3);
+}
+
+TEST_F(WorldMap, ANewDayResetsTheDailyAchievementsAndBringsAHero)
+{
+    GameStatic::DailyAchievementPrefs[0] = {1, 1};
+    ArriveOn("2030-03-14T10:00:00");
+    ArriveOn("2030-04-14T10:00:00");
+    EXPECT_EQ(GameStatic::DailyAchievementPrefs[0].earned, 1);
+    EXPECT_EQ(GameStatic::HeroPrefs[2].m_unlock, 0);
+
+    ArriveOn("2030-04-15T10:00:00");
+    DataManager::LoadGame();
+    EXPECT_EQ(GameStatic::DailyAchievementPrefs[0].earned, 0);
+    EXPECT_EQ(GameStatic::HeroPrefs[2].m_unlock, 1);
+}
+
+TEST_F(WorldMap, TheVipCardCountsDownOnlyForDaysThatHavePassed)
+{
+    const DateTime today(2030, 3, 14);
+    const struct {
+        DateTime counted;
+        int daysLeft;
+        int diamonds;
+    } cases[] = {{today - days(2), 8, 300}, {today, 10, 0}, {today + days(5), 10, 0}, {DateTime(), 10, 0}};
+
+    for (const auto& expected : cases) {
+        GameStatic::diamond = 0;
+        GameStatic::vipExpire = 10;
+        GameStatic::DayVIP = GameStatic::DayVipPurchase = expected.counted;
+        ArriveOn("2030-03-14T10:00:00");
+        DataManager::LoadGame();
+        EXPECT_EQ(GameStatic::vipExpire, expected.daysLeft) << expected.counted.ToText();
+        EXPECT_EQ(GameStatic::Diamond(), expected.diamonds) << expected.counted.ToText();
+    }
+}
+
+TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
+{
+    const CapturedLog log;
+    const auto refusal = [this](std::string_view text) {
+        Enter("map");
+        Press("OnClickPVP");
+        return Shows(text) && !Shows("Please wait");
+    };
+    EXPECT_TRUE(refusal("Please login"));
+    StoreLogin(LoginKind::GameService);
+    GameStatic::_myFile = "someone";
+    WinStages(19);
+    EXPECT_TRUE(refusal("Please complete stage 20"));
+
+    WinStages(20);
+    const std::pair<const char*, const char*> replies[] = {
+        {R"({"isOpen":0,"Message":"Back at noon"})", "Back at noon"},
+        {R"({"isOpen":1,"AndroidVersion":"99"})", "New version is: 99"},
+        {"<html>", "check your network"},
+        {"0", "check your network"},
+    };
+    for (const auto& [reply, toast] : replies) {
+        AnswerWith({200, reply});
+        EXPECT_TRUE(refusal(toast)) << reply;
+    }
+}
+
+using SignInDialog = FrontendFixture;
+
+TEST_F(SignInDialog, AnUnreadCloudSaveLeavesTheAccountAndTheProgressAlone)
+{
+    const CapturedLog log;
+    GameStatic::_myFile = "earlier";
+    GameStatic::diamond = 77;
+    StoreLogin(LoginKind::Guest);
+    Enter("menu");
+    Press("OnClickLogin");
+    for (const HttpReply& reply :
+         {HttpReply{500, ""}, HttpReply{200, ""}, HttpReply{200, "<html>"}, HttpReply{200, "{}"}}) {
+        AnswerWith(reply);
+        Press("LoginWithGoogle");
+        EXPECT_EQ(World::Current().SceneName(), "menu");
+        EXPECT_EQ(GameStatic::_myFile, "earlier");
+        EXPECT_EQ(StoredLogin(), LoginKind::Guest);
+        EXPECT_EQ(GameStatic::Diamond(), 77);
+    }
+}
+
+} // namespace
+} // namespace qv

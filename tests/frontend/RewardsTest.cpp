@@ -1,0 +1,144 @@
+#include "engine/io/Preferences.h"
+#include "frontend/FrontendFixture.h"
+#include "frontend/map/SceneWidget.h"
+#include "frontend/results/Dialog_GameWin.h"
+#include "frontend/rewards/CardDeal.h"
+#include "frontend/rewards/Dialog_View.h"
+#include "state/DataManager.h"
+
+#include <set>
+
+namespace qv {
+namespace {
+
+using Rewards = FrontendFixture;
+
+TEST_F(Rewards, AViewAddsUpEqualCardsAndSkipsEmptySlots)
+{
+    const auto diamonds = [](int amount) { return Reward{RewardKind::Diamond, amount}.Card(); };
+    Dialog_View::Show(std::vector{diamonds(5), {}, diamonds(7), diamonds(5)});
+    player.Wait(1);
+    EXPECT_TRUE(Shows("Diamond x10. Diamond x7. "));
+    Press("OnClickExit");
+    EXPECT_FALSE(World::Current().FindFirst<Dialog_View>());
+}
+
+TEST_F(Rewards, ADealHasFourKindsUnlessItIsAMilestonesFirstWin)
+{
+    for (int round = 0; round < 200; ++round) {
+        std::set<RewardKind> kinds;
+        for (const Reward& card : DealCards(12, true)) {
+            kinds.insert(card.kind);
+            EXPECT_TRUE(card.kind != RewardKind::SoldierSoul || (card.amount >= 15 && card.amount <= 18));
+        }
+        EXPECT_EQ(kinds.size(), 4U);
+        EXPECT_TRUE(kinds.contains(RewardKind::HeroSoul));
+        EXPECT_NO_THROW(DealCards(45, true).front().Card());
+    }
+    for (const auto& [stage, hero] : {std::pair{10, 0}, {40, 6}, {50, 0}, {70, 3}}) {
+        for (const Reward& card : DealCards(stage, true))
+            EXPECT_EQ(card.Card(), (Reward{RewardKind::HeroSoul, stage / 20 + 1, hero}.Card())) << stage;
+    }
+}
+
+TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
+{
+    TestGame::Make(R"({ "EventManager": {} })");
+    GameStatic::curStageNum = 10;
+    GameStatic::diamond = 250;
+    const int& souls = GameStatic::HeroPrefs[0].m_soul;
+    const int before = souls;
+    TestGame::Make(R"({ "extends": "ui/dialogs/reward-cards" })")->SetActive(true);
+    Press("Dialog_Reward.OnClickExit");
+    player.Wait(7);
+
+    Press("OnClickCardOpen", "Card1");
+    EXPECT_EQ(souls, before + 1);
+    Press("Dialog_View.OnClickExit");
+
+    Press("OnClickCardOpen", "Card2");
+    player.UntilText("Open new card successfully!");
+    Press("OnClickOk");
+    Press("Dialog_View.OnClickExit");
+    EXPECT_EQ(souls, before + 2);
+
+    Press("OnClickClaimAll");
+    EXPECT_TRUE(Shows("Hero Soul x2. "));
+    EXPECT_EQ(souls, before + 4);
+    EXPECT_EQ(GameStatic::Diamond(), 150);
+}
+
+TEST_F(Rewards, TheCalendarPaysOnceADayAndStartsAgainAfterThirty)
+{
+    const auto claimOn = [this](int dayOfMonth) {
+        WallClock::Simulate(DateTime(2030, 3, dayOfMonth, 9));
+        Enter("map");
+        GameStatic::diamond = 0;
+        DataManager::SaveGame();
+        Press("OnClickDaily");
+        Press("OnClickGetGift");
+        DataManager::LoadGame();
+        return GameStatic::Diamond();
+    };
+    Preferences::SetString("LastLoginDateTime", "not a date");
+    EXPECT_EQ(claimOn(14), 20);
+    EXPECT_EQ(claimOn(14), 0);
+
+    Preferences::SetInt("DaysCount", 29);
+    EXPECT_EQ(claimOn(21), 300);
+    EXPECT_EQ(std::ranges::count(GameStatic::DailyLogin, 1), 0);
+
+    Preferences::SetInt("DaysCount", 2);
+    GameStatic::Vip = 1;
+    DataManager::SaveDayVIP(DateTime(2030, 3, 22));
+    EXPECT_EQ(claimOn(22), 0);
+    EXPECT_TRUE(Shows("Skill Potion x60"));
+}
+
+TEST_F(Rewards, AVipOfLevelThreeGetsTheDragonLancer)
+{
+    Enter("map");
+    GameStatic::diamond = 0;
+    GameStatic::Vip = 3;
+    GameStatic::vipExpire = 5;
+    SceneWidget::VIPReward(true);
+    player.UntilText("VIP Card x300. Diamond x80. Hero Soul x1. Soldier Soul x20. Zereg x1. ");
+    EXPECT_EQ(GameStatic::Diamond(), 380);
+    EXPECT_EQ(GameStatic::HeroPrefs[6].m_unlock, 1);
+}
+
+TEST_F(Rewards, TheGiftPaysEvenWhenItsDialogIsGone)
+{
+    Enter("map");
+    const int before = GameStatic::Diamond();
+    Press("OnClickShowGift");
+    Press("OnClickWatch");
+    game.LoadScene("menu");
+    player.UntilText("The Gift has been received successfully!");
+    EXPECT_EQ(GameStatic::Diamond(), before + 20);
+    EXPECT_EQ(GameStatic::TrackingDailyVideoWatched, 1);
+}
+
+TEST_F(Rewards, AWinGivesEachModesStarOnce)
+{
+    TestGame::Make(R"({ "EventManager": {} })");
+    const auto window = TestGame::Make<Dialog_GameWin>(
+        R"({ "children": { "Win": { "extends": "ui/dialogs/win" }, "RewardCards": {} } })");
+    const struct {
+        int stage, level, mode, newLevel;
+    } cases[] = {{0, 0, 1, 1}, {4, 1, 2, 1}, {12, 1, 2, 2}, {12, 2, 2, 2}, {12, 3, 1, 3}, {kStageCount - 1, 2, 3, 3}};
+
+    for (const auto& win : cases) {
+        GameStatic::star = 0;
+        GameStatic::curStageNum = win.stage;
+        GameStatic::curStageMode = win.mode;
+        GameStatic::StagePrefs[win.stage].level = win.level;
+        window->SetStar();
+        EXPECT_EQ(GameStatic::StagePrefs[win.stage].level, win.newLevel);
+        EXPECT_EQ(GameStatic::Star(), win.newLevel - win.level);
+    }
+    EXPECT_EQ(GameStatic::StagePrefs[13].unlock, 1);
+}
+
+} // namespace
+} // namespace qv
