@@ -7,14 +7,23 @@ namespace qv {
 
 class Animator;
 
+/// A projectile that knows its own speed.
+class IBullet {
+public:
+    virtual ~IBullet() = default;
+
+    virtual void LinearLaunch(Vec3 to) = 0;
+    virtual void CurveLaunch(Vec3 from, Vec3 to) = 0;
+};
+
 /// A slow shot at a fixed point, which misses a target that has walked on. With an animator it sets the trigger
 /// "play" on arrival, and that clip must end in Destroy.
-class BulletLauncher final : public Component, public IReusable {
+class BulletLauncher final : public Component, public IReusable, public IBullet {
 public:
     static void Describe(Schema<BulletLauncher>& schema);
 
-    void LinearLaunch(Vec3 to);
-    void CurveLaunch(Vec3 from, Vec3 to);
+    void LinearLaunch(Vec3 to) override;
+    void CurveLaunch(Vec3 from, Vec3 to) override;
 
     void OnObjectReuse() override {}
     void Destroy() override;

@@ -6,6 +6,7 @@
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 #include "units/BossController.h"
+#include "units/BulletBase.h"
 #include "units/Heaps.h"
 #include "units/SpiderEgg.h"
 
@@ -90,6 +91,43 @@ TEST_F(Combat, ADuelEndsWithTheLoserParkedAndTheWinnerMarchingOn)
     EXPECT_FALSE(IsOn(Director().listCampB, *monster));
     EXPECT_EQ(Director().minimapController->Entries().size(), icons + 1);
     EXPECT_TRUE(Until([] { return GameStatic::CurrentHpCampB < GameStatic::HpCampB; }));
+}
+
+TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
+{
+    const auto foe = DummyMonster({0.4f, 0});
+    const auto soldier = DummySoldier();
+    soldier->TargetableObject(&foe->Object());
+    FixRoll(*soldier, 25);
+    soldier->currentHp = 1;
+    soldier->LifeSteal();
+    soldier->RecoverHp();
+
+    soldier->TriggerAttack1();
+    EXPECT_EQ(soldier->currentHp, 13);
+    soldier->EventAttack();
+    soldier->SetProbIndex(7);
+    soldier->EventAttack();
+    EXPECT_EQ(soldier->currentHp, 213);
+    EXPECT_EQ(Lost(*foe), 50);
+}
+
+TEST_F(Combat, ALightBulletIsGoneSoonAfterAHitAndFadesAfterAMiss)
+{
+    const auto source = Read<TemplateRef>(Content::Adopt(R"({
+        "LightBullet": { "animator": ".", "damage": 9, "radiusAoe": 0.2 },
+        "Animator": { "states": { "fly": { "clip": "" }, "play": { "on": "play", "clip": "" } } }
+    })"));
+    const auto foe = DummyMonster({1, 0});
+    for (const float side : {1.0f, -1.0f}) {
+        const auto bullet = PoolManager::instance()->Reuse<BulletBase>(source, At({}));
+        bullet->LinearLaunch(At({}), At({side, 0.2f}), 7);
+        Seconds(1);
+        EXPECT_EQ(bullet->Object().IsActive(), side < 0);
+        Seconds(2.6f);
+        EXPECT_FALSE(bullet->Object().IsActive());
+        EXPECT_EQ(Lost(*foe), 9);
+    }
 }
 
 TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
