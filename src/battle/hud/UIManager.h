@@ -1,8 +1,7 @@
 #pragma once
 
-#include "state/Definitions.h"
-
 #include "engine/scene/Component.h"
+#include "state/Definitions.h"
 
 #include <array>
 
@@ -42,6 +41,9 @@ public:
     void OnDisable() override;
     void OnStart() override;
 
+    /// The windows of a loss and of a win.
+    Ref<SceneObject> dialogGameEnded, dialogGameWined;
+
 private:
     void OnGameStart();
     void ShowGroups(bool shown);
@@ -65,7 +67,7 @@ private:
     void ShowMissionResult();
     void ShowDialogReward();
 
-    Ref<SceneObject> dialogGameEnded, dialogGameWined, dialogReward, dialogMission, dialogPause, dialogTutorial;
+    Ref<SceneObject> dialogReward, dialogMission, dialogPause, dialogTutorial;
     Ref<SceneObject> guiWarning;
     /// The parts that are hidden until the battle starts.
     std::vector<Ref<SceneObject>> groups;

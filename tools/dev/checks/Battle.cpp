@@ -4,9 +4,11 @@
 #include "battle/MapObjects.h"
 #include "battle/UnitTemplates.h"
 #include "battle/hud/CastlePanel.h"
+#include "battle/hud/UIManager.h"
 #include "dev/ContentCheck.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Schema.h"
 #include "state/Definitions.h"
 #include "state/Formula.h"
@@ -18,6 +20,8 @@ namespace {
 const std::set<std::string> kHarmlessMonsters{"11017", "11018", "11019"};
 /// One stage's objective cuts the gold cap to this.
 constexpr int kLowestGoldCap = 600;
+/// The cards tell a first win by the star that is not yet recorded when they are dealt.
+constexpr float kRewardCardsDelay = 2;
 
 bool IsNear(float value, float wanted)
 {
@@ -80,9 +84,15 @@ void CheckMaps(ContentCheck& check)
     }
 }
 
-void CheckCastleUpgrades(ContentCheck& check)
+void CheckCastlePanel(ContentCheck& check, SceneObject& hud)
 {
-    const auto costs = Read<PerUpgrade<int>>(Content::Load("data/castle#upgradeCosts"));
+    const PerUpgrade<int> costs = hud.GetComponentInChildren<UICampA>()->arrCost;
+    const auto buttons = hud.GetComponentsInChildren<BtnUnlockSummon>();
+    for (const Ref<BtnUnlockSummon>& button : buttons)
+        check.Expect(button->arrCost == costs, "{} and the hot key differ on the costs", button->Object().Path());
+    check.Expect(buttons.at(0)->summonType == 1 && buttons.at(0)->arrSummonID[0] == EnumID::SoldierID::ID_61001,
+                 "the first upgrade button must bring 61001, which the tutorial unlocks");
+
     check.Expect(costs[0] <= kLowestGoldCap, "the first castle upgrade costs more than {}", kLowestGoldCap);
     for (int level = 0; level < kMaxCastleLevel; ++level) {
         check.Expect(costs[level] <= Formula::CalcMaxGoldInGame(level),
@@ -90,10 +100,34 @@ void CheckCastleUpgrades(ContentCheck& check)
     }
 }
 
+void CheckWinWindow(ContentCheck& check, const SceneObject& window)
+{
+    const auto events = window.GetComponent<Animator>()->StateEvents("show");
+    check.Expect(events.size() == 2 && events[0].second == "SetStar" && events[0].first > kRewardCardsDelay &&
+                     events[1].second == "AnimationEnded",
+                 "the win window's clip must call SetStar later than {} s, then AnimationEnded", kRewardCardsDelay);
+}
+
+void CheckBattleScene(ContentCheck& check)
+{
+    const auto roots = ObjectBuilder::BuildScene(Content::Load("scenes/game"), false);
+    for (const Ref<SceneObject>& root : roots) {
+        if (const Ref<UIManager> hud = root->GetComponent<UIManager>()) {
+            CheckCastlePanel(check, *root);
+            CheckWinWindow(check, *hud->dialogGameWined);
+            const auto countsLosses = [](const auto& part) { return part->Type().name == "Dialog_GameOver"; };
+            check.Expect(std::ranges::any_of(hud->dialogGameEnded->Components(), countsLosses),
+                         "the loss window must carry Dialog_GameOver, or losses are not counted");
+            return;
+        }
+    }
+    check.Expect(false, "scenes/game has no HUD");
+}
+
 } // namespace
 
 REGISTER_CONTENT_RULE(CheckStages);
 REGISTER_CONTENT_RULE(CheckMaps);
-REGISTER_CONTENT_RULE(CheckCastleUpgrades);
+REGISTER_CONTENT_RULE(CheckBattleScene);
 
 } // namespace qv

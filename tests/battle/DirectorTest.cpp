@@ -1,0 +1,169 @@
+#include "battle/BattleFixture.h"
+#include "battle/Trajectory.h"
+#include "core/EventManager.h"
+#include "engine/nav/NavArea.h"
+#include "missions/MissionKind.h"
+#include "missions/Missions.h"
+
+namespace qv {
+namespace {
+
+using Battle = BattleFixture;
+
+constexpr float kDeadly = 1e6f;
+
+TEST_F(Battle, TheGoldTickOvershootsItsCapForOneTickAndObeysItsObjective)
+{
+    Begin(1);
+    const auto tickFrom = [](int gold) {
+        GameStatic::SetCurrentGold(gold);
+        Director().IncreaseGold();
+        return GameStatic::CurrentGold();
+    };
+    EXPECT_EQ(tickFrom(2995), 3003);
+    EXPECT_EQ(tickFrom(3003), 3000);
+    GameStatic::levelCampA = 5;
+    EXPECT_EQ(tickFrom(0), 15);
+
+    Director().LockMission(MissionKind::kNoGoldTick);
+    EXPECT_EQ(tickFrom(100), 100);
+    EXPECT_EQ(tickFrom(3400), 3000);
+    Director().UnlockMission(MissionKind::kNoGoldTick);
+    GameManager::DeclareResult(false);
+    EXPECT_EQ(tickFrom(100), 100);
+}
+
+TEST_F(Battle, WavesComeTenToFourteenSecondsApartAndTheLastIsAnnouncedOnce)
+{
+    Begin(1);
+    int announced = 0;
+    EventManager::RegisterListener(EventID::GameState::LAST_WAVE, Director(), [&](const EventParam&) { ++announced; });
+    EXPECT_EQ(Director().idxWave, 1);
+    EXPECT_EQ(Count(Director().listCampA, "50001"), 3);
+
+    ASSERT_TRUE(game.Until([] { return Director().idxWave == 2; }));
+    for (int wave = 3; wave <= static_cast<int>(Director().WaveTotal()); ++wave) {
+        const double before = Time::Now();
+        ASSERT_TRUE(game.Until([wave] { return Director().idxWave == wave; }));
+        EXPECT_NEAR(Time::Now() - before, 12, 2.02);
+    }
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
+{
+    Begin(1);
+    int ends = 0;
+    EventManager::RegisterListener(EventID::GameState::END, Director(), [&](const EventParam&) { ++ends; });
+    Hit(Director()._campB, kDeadly);
+    Hit(Director()._campB, kDeadly);
+    EXPECT_FALSE(GameManager::IsDecided()) << "the win waits for the castle to fall";
+    ASSERT_TRUE(game.Until(GameManager::IsDecided, 2));
+    EXPECT_EQ(Director().listCampB, GameManager::Side{Director()._campB}) << "all monsters die with their castle";
+
+    Hit(Director()._campA, kDeadly);
+    game.Seconds(15);
+    EXPECT_EQ(GameStatic::IsWinOrLose(), 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(GameStatic::TrackingTowerDestroyed, 1);
+    EXPECT_EQ(Director().listCampB.size(), 1U) << "no wave is placed after the result";
+    EXPECT_TRUE(IsShown("Win"));
+    EXPECT_FALSE(IsShown("Loss"));
+}
+
+TEST_F(Battle, ALossKillsTheSoldiersButNotTheHeroAndIsCounted)
+{
+    Begin(1);
+    Hit(Director()._campA, GameStatic::HpCampA() + 12.5f);
+    game.Seconds(25);
+    EXPECT_EQ(GameStatic::IsWinOrLose(), 0);
+    EXPECT_EQ(Count(Director().listCampA, "50001"), 0);
+    EXPECT_TRUE(driver.UntilText("0 / 3121", 0));
+    EXPECT_EQ(GameStatic::TrackingLosed, 1);
+}
+
+TEST_F(Battle, UnderItsObjectiveAnyHitOnTheCastleLoses)
+{
+    Begin(1);
+    Director().LockMission(MissionKind::kAnyHitLoses);
+    Hit(Director()._campA, 1);
+    EXPECT_EQ(GameStatic::IsWinOrLose(), 0);
+}
+
+/// Is met only by the update that follows a win, if at all.
+class MetAtTheWin final : public BaseMissionType {
+public:
+    explicit MetAtTheWin(bool possible) : BaseMissionType(9), canBeMet(possible) {}
+    void UpdateMission() override { hasCompleted = canBeMet && GameStatic::IsWinOrLose() == 1; }
+
+private:
+    bool canBeMet;
+};
+
+TEST_F(Battle, AReplayInTheThirdModeCountsOnlyIfEveryObjectiveIsMet)
+{
+    for (const bool lastIsMet : {true, false}) {
+        Begin(10);
+        GameStatic::curStageMode = 3;
+        GameStatic::StagePrefs[9].level = 2;
+        auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
+        set->package2.push_back(std::make_unique<MetAtTheWin>(true));
+        set->package2.push_back(std::make_unique<MetAtTheWin>(lastIsMet));
+
+        GameManager::DeclareResult(true);
+        EXPECT_EQ(GameStatic::IsWinOrLose(), lastIsMet ? 1 : 0);
+        EXPECT_EQ(IsShown("Win"), lastIsMet);
+        EXPECT_EQ(IsShown("Loss"), !lastIsMet);
+    }
+}
+
+TEST_F(Battle, SearchesTakeTheEarlierOfEqualsAndOnlyWhatIsStrictlyInRange)
+{
+    Begin(1);
+    const auto at = [](float x) {
+        const Ref<SceneObject> object = World::Current().CreateObject("Mark");
+        object->SetPosition({x, 0, 0});
+        return object;
+    };
+    const Ref<SceneObject> finder = at(0);
+    const Ref<SceneObject> first = at(2);
+    Director().listCampB = {at(3), first, at(-2)};
+    EXPECT_EQ(Director().FindClosestEnemy(*finder, false), first);
+    EXPECT_EQ(Director().FindClosesEnemyWithRange(*finder, 2.5f, false), first);
+    EXPECT_FALSE(Director().FindClosesEnemyWithRange(*finder, 2, false));
+
+    GameStatic::isPVPMode = true;
+    const Ref<SceneObject> gone = at(1);
+    const Ref<SceneObject> parked = at(1);
+    Director().listPVPPlayer = {gone, first, parked};
+    gone->Destroy();
+    parked->SetActive(false);
+    EXPECT_EQ(Director().FindClosestEnemy(*finder, true), first);
+    EXPECT_EQ(Director().listPVPPlayer.size(), 2U);
+}
+
+TEST_F(Battle, ABossCallsTheStagesHighestMonstersOntoValidGroundFromAnywhere)
+{
+    Begin(2);
+    Director().listCampB.clear();
+    for (int call = 0; call < 5; ++call)
+        Director().BossSpawnThreeMonster({100, 100});
+
+    EXPECT_EQ(Count(Director().listCampB, "11002") + Count(Director().listCampB, "11004"), 15);
+    for (const Ref<SceneObject>& monster : Director().listCampB)
+        EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
+}
+
+TEST(Trajectory, ThrowsUpDownAndLevel)
+{
+    const auto expectThrow = [](Vec2 target, Vec2 velocity) {
+        EXPECT_LT(Distance(Trajectory::GetParableInitialVelocity({0, 0}, target, 0), velocity), 0.01f);
+    };
+    expectThrow({2, 2}, {3.132f, 6.264f});
+    expectThrow({-2, -2}, {-3.132f, 0});
+    expectThrow({4, 0}, {4.429f, 4.429f});
+    expectThrow({0, 0}, {0, 0});
+}
+
+} // namespace
+} // namespace qv

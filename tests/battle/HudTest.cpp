@@ -1,0 +1,178 @@
+#include "battle/BattleFixture.h"
+#include "battle/hud/BtnSummon.h"
+#include "battle/hud/CastlePanel.h"
+#include "core/EventManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "hero/PlayerController.h"
+#include "missions/MissionKind.h"
+#include "units/SoldierController.h"
+
+namespace qv {
+namespace {
+
+class Hud : public BattleFixture {
+protected:
+    void TapCastle()
+    {
+        driver.Tap(Screen::FromWorld(Director()._campA->Position()));
+        driver.Wait(0.3f);
+    }
+
+    void Upgrade(int line)
+    {
+        GameStatic::SetCurrentGold(GameStatic::Gold);
+        TapCastle();
+        driver.Press({"OnCickUnlockSummon", std::to_string(line - 1)});
+        driver.Wait(0.6f);
+    }
+
+    static Ref<PlayerController> Hero() { return World::Current().FindFirst<PlayerController>(); }
+    static Ref<UICampA> Panel() { return World::Current().FindFirst<UICampA>(); }
+    static Vec2 MidField() { return Screen::FromWorld({0.5f, -1}); }
+};
+
+TEST_F(Hud, AnUpgradeRestoresTheCastleSendsTheLinesSquadAndIsSoldOnlyOnce)
+{
+    Begin(10);
+    Hit(Director()._campA, 500);
+    GameStatic::SetCurrentGold(3000);
+    TapCastle();
+    const auto buttons = Driver::FindButtons({"OnCickUnlockSummon"});
+    buttons.at(1)->OnClick();
+    buttons.at(1)->OnClick();
+    buttons.at(0)->OnClick();
+
+    EXPECT_EQ(GameStatic::levelCampA, 1);
+    EXPECT_EQ(GameStatic::CurrentGold(), 3000 - Panel()->arrCost[0]);
+    EXPECT_EQ(GameStatic::Gold, 3500);
+    EXPECT_EQ(GameStatic::CurrentHpCampA(), 3308);
+    EXPECT_EQ(Count(Director().listCampA, "52001") + Count(Director().listCampA, "52005"), 3);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(Panel()->IsOpen());
+}
+
+TEST_F(Hud, UpgradesStopAtLockedSoldiersAtObjectivesAndAtTheLastLevel)
+{
+    Begin(2);
+    Director().LockMission(MissionKind::kNoCastleUpgrade);
+    Upgrade(1);
+    EXPECT_EQ(GameStatic::levelCampA, 0);
+    TapCastle();
+    EXPECT_FALSE(Panel()->IsOpen()) << "a second tap closes it";
+
+    Director().UnlockMission(MissionKind::kNoCastleUpgrade);
+    Upgrade(1);
+    Upgrade(1);
+    EXPECT_EQ(GameStatic::levelCampA, 1) << "the second soldier is locked";
+    TapCastle();
+
+    for (SoldierPrefs& soldier : GameStatic::SoldierPrefs)
+        soldier.m_unlock = 1;
+    for (const int line : {2, 3, 1, 2})
+        Upgrade(line);
+    EXPECT_EQ(GameStatic::levelCampA, 5);
+    TapCastle();
+    EXPECT_FALSE(Panel()->IsOpen());
+
+    EventManager::TriggerEvent(EventID::CampA::OPEN_UI);
+    driver.Press({"OnCickUnlockSummon", "0"});
+    EXPECT_EQ(GameStatic::levelCampA, 5);
+}
+
+TEST_F(Hud, ASummonsPriceFollowsTheLivingAndItsCooldownBarsASecond)
+{
+    Begin(2);
+    Upgrade(1);
+    const Ref<BtnSummon> button = World::Current().FindFirst<BtnSummon>();
+    const int base = button->Cost();
+    driver.Press({"OnClickSummon"});
+    driver.Press({"OnClickSummon"});
+    driver.Wait(0.3f);
+    ASSERT_EQ(Count(Director().listCampA, "61001"), 1);
+    EXPECT_EQ(button->Cost(), base + 100);
+
+    Director().listCampA.back()->GetComponent<SoldierController>()->Dead();
+    EXPECT_EQ(button->Cost(), base);
+    EXPECT_TRUE(game.Until([button] { return !button->IsCooldown(); }, 10));
+}
+
+TEST_F(Hud, TheHeroReturnsAfterThirtySecondsOrAtOnceForFiftyDiamonds)
+{
+    Begin(1);
+    GameStatic::SetDiamond(99);
+    Hit(&Hero()->Object(), 1e6f);
+    driver.Press({"OnClickRebornPlayer"});
+    EXPECT_EQ(GameStatic::Diamond(), 49);
+    ASSERT_EQ(Count(Director().listCampA, "90001"), 1);
+
+    Hit(Director().listCampA.back(), 1e6f);
+    const double death = Time::Now();
+    driver.Press({"OnClickRebornPlayer"});
+    ASSERT_TRUE(game.Until([] { return Count(Director().listCampA, "90001") == 1; }, 31));
+    EXPECT_NEAR(Time::Now() - death, 30, 0.05);
+    EXPECT_EQ(GameStatic::Diamond(), 49);
+}
+
+TEST_F(Hud, TheBagDropsTheItemItShowsAndKeepsWhatWasOnlyPicked)
+{
+    Begin(1);
+    GameStatic::SetDiamond(500);
+    const auto stock = [](int record) { return GameStatic::ItemBagPrefs[record].m_quantity; };
+    driver.Press({"BtnBag.OnClickItemBag"});
+    driver.Press({"BtnItemBag.OnClickItemBag", "", "Item5"});
+    driver.Press({"BtnItemBag.OnClickItemBag", "", "Item1"});
+    driver.Drag(MidField(), MidField() - Vec2(300, 0));
+    EXPECT_TRUE(IsShown("thunder"));
+    EXPECT_FALSE(IsShown("poison"));
+    EXPECT_EQ(stock(1), 0);
+    EXPECT_EQ(stock(5), 1);
+    EXPECT_EQ(Camera::Main()->Position().x, 0) << "a press that drops something does not scroll";
+    EXPECT_FALSE(Hero()->isMouseTarget);
+
+    driver.Press({"BtnItemBag.OnClickItemBag", "", "Item5"});
+    driver.Press({"BtnBag.OnClickItemBag"});
+    driver.Tap(MidField());
+    EXPECT_EQ(stock(5), 1) << "shutting the bag withdraws the pick";
+    EXPECT_TRUE(Hero()->isMouseTarget);
+
+    driver.Press({"BtnBag.OnClickItemBag"});
+    driver.Press({"OnClickItemBagGold"});
+    EXPECT_EQ(GameStatic::TrackingGoldEarned, 0) << "the first press only buys the bag";
+    driver.Press({"OnClickItemBagGold"});
+    EXPECT_EQ(GameStatic::TrackingGoldEarned, 500);
+}
+
+TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)
+{
+    Begin(10);
+    driver.Press({"BtnSkillMap.OnClickSkill", "0"});
+    driver.Press({"BtnSkillMap.OnClickSkill", "1"});
+    driver.Tap(MidField());
+    driver.Tap(MidField());
+    driver.Wait(1.3f);
+    EXPECT_EQ(GameStatic::TrackingDailyUsedSkillMap, 1);
+    EXPECT_TRUE(IsShown("heal"));
+    EXPECT_FALSE(IsShown("fire"));
+    EXPECT_TRUE(Driver::FindButtons({"BtnSkillMap.OnClickSkill", "1"}).empty());
+
+    Director().LockMission(MissionKind::kNoCastleSkills);
+    driver.Press({"BtnSkillMap.OnClickSkill", "0"});
+    driver.Tap(MidField());
+    EXPECT_EQ(GameStatic::TrackingDailyUsedSkillMap, 1);
+}
+
+TEST_F(Hud, ADragScrollsWithinTheMap)
+{
+    Begin(1);
+    driver.Drag(MidField(), MidField() + Vec2(300, 0));
+    EXPECT_NEAR(Camera::Main()->Position().x, 0, 1e-4);
+    const Vec2 right = Screen::FromWorld({4, -1});
+    for (int drag = 0; drag < 3; ++drag)
+        driver.Drag(right, right - Vec2(600, 0));
+    EXPECT_NEAR(Camera::Main()->Position().x, 20 - Camera::MainView().Size().x, 1e-3);
+}
+
+} // namespace
+} // namespace qv
