@@ -46,7 +46,8 @@ void SoundManager::OnCreate()
     SoundsPool = World::Current().CreateObject("SoundsPool", &Object());
     SoundsPlaying = World::Current().CreateObject("SoundsPlaying", &Object());
     ReadVolumes();
-    ReadValue(Content::Load("SoundGroups"), SoundGroupsDictionary);
+    for (const auto& [name, group] : Content::Load("SoundGroups").AsObject())
+        SoundGroupsDictionary.emplace(name, TemplateRef::Load("SoundGroups#" + name));
 }
 
 void SoundManager::Init()

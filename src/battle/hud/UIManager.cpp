@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "missions/Dialog_Mission.h"
 #include "missions/MissionKind.h"
 #include "missions/Missions.h"
 #include "platform/Platform.h"
@@ -96,7 +97,7 @@ void UIManager::Describe(Schema<UIManager>& schema)
     schema.Required("dialogGameEnded", &Self::dialogGameEnded)
         .Required("dialogGameWined", &Self::dialogGameWined)
         .Required("dialogReward", &Self::dialogReward)
-        .Field("dialogMission", &Self::dialogMission)
+        .Required("dialogMission", &Self::dialogMission)
         .Required("dialogPause", &Self::dialogPause)
         .Required("dialogTutorial", &Self::dialogTutorial)
         .Required("guiWarning", &Self::guiWarning)
@@ -346,12 +347,14 @@ void UIManager::ShowDefeat()
 
 void UIManager::ShowMission()
 {
-    dialogMission->SetActive(true);
+    dialogMission->Object().SetActive(true);
+    GameStatic::curStageMode == 2 ? dialogMission->ShowBegin1() : dialogMission->ShowBegin2();
 }
 
 void UIManager::ShowMissionResult()
 {
-    dialogMission->SetActive(true);
+    dialogMission->Object().SetActive(true);
+    GameStatic::curStageMode == 2 ? dialogMission->ShowEnd1() : dialogMission->ShowEnd2();
 }
 
 void UIManager::ShowDialogReward()

@@ -9,6 +9,7 @@ namespace qv {
 
 class BtnBag;
 class BtnItemBag;
+class Dialog_Mission;
 class Image;
 class Slider;
 class Text;
@@ -67,7 +68,8 @@ private:
     void ShowMissionResult();
     void ShowDialogReward();
 
-    Ref<SceneObject> dialogReward, dialogMission, dialogPause, dialogTutorial;
+    Ref<SceneObject> dialogReward, dialogPause, dialogTutorial;
+    Ref<Dialog_Mission> dialogMission;
     Ref<SceneObject> guiWarning;
     /// The parts that are hidden until the battle starts.
     std::vector<Ref<SceneObject>> groups;

@@ -36,6 +36,19 @@ const Json& AsWritten(std::string_view path)
     return hash == std::string_view::npos ? entry->second : entry->second.At(path.substr(hash + 1));
 }
 
+/// A member that only a "repeat" of its document makes; null for any other path.
+const Json* RepeatedMember(std::string_view path)
+{
+    const size_t hash = path.find('#');
+    if (hash == std::string_view::npos)
+        return nullptr;
+    const Json& document = AsWritten(path.substr(0, hash));
+    const auto repeats = [](const Json::Member& member) { return member.first.find("${") != std::string::npos; };
+    if (document.Find(path.substr(hash + 1)) || std::ranges::none_of(document.AsObject(), repeats))
+        return nullptr;
+    return Load(path.substr(0, hash)).Find(path.substr(hash + 1));
+}
+
 void RequireExists(const Json& path)
 {
     if (!Exists(path.AsString()))
@@ -102,15 +115,16 @@ bool Exists(std::string_view path)
     if (const std::string file = FileOf(path); !written.contains(file) && Locate(file).empty())
         return false;
     const size_t hash = path.find('#');
-    return hash == std::string_view::npos || AsWritten(path.substr(0, hash)).Find(path.substr(hash + 1)) != nullptr;
+    return hash == std::string_view::npos || AsWritten(path.substr(0, hash)).Find(path.substr(hash + 1)) ||
+           RepeatedMember(path);
 }
 
 const Json& Load(std::string_view path)
 {
-    auto entry = expanded.find(path);
-    if (entry == expanded.end())
-        entry = expanded.emplace(path, Expand(AsWritten(path), FollowAsWritten)).first;
-    return entry->second;
+    if (const auto entry = expanded.find(path); entry != expanded.end())
+        return entry->second;
+    const Json* repeated = RepeatedMember(path);
+    return expanded.emplace(path, repeated ? *repeated : Expand(AsWritten(path), FollowAsWritten)).first->second;
 }
 
 const Json& Follow(const Json& path)

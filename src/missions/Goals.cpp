@@ -1,0 +1,213 @@
+#include "missions/MissionKind.h"
+#include "missions/MissionRows.h"
+#include "missions/MissionTypes.h"
+#include "state/GameStatic.h"
+
+#include <fmt/format.h>
+
+namespace qv {
+namespace {
+
+using namespace MissionKind;
+using fmt::format;
+
+/// A count that must reach its target, however long that takes. It is met one update after it got there.
+class Tally : public BaseMissionType {
+public:
+    /// `lifetimeCount` is one of GameStatic's counters, of which only the growth in this battle counts.
+    Tally(int kind, const int* lifetimeCount, int wanted, std::string summary, std::string_view english,
+          std::string_view vietnamese)
+        : BaseMissionType(kind, std::move(summary), english, vietnamese), counter(lifetimeCount)
+    {
+        target = wanted;
+    }
+
+    void Init() override
+    {
+        beginValue = counter ? *counter : 0;
+        ShowBody();
+    }
+
+    void UpdateMission() override
+    {
+        if (value >= target) {
+            Complete();
+            return;
+        }
+        value = Count();
+        mBody->SetStringToText(format("{}/{}", value, target));
+        mBody->UpdateProgress(Progress());
+    }
+
+    float Progress() const override { return std::min(static_cast<float>(value) / static_cast<float>(target), 1.0f); }
+
+protected:
+    /// Without a counter it is the gold in hand.
+    int Count() const { return counter ? *counter - beginValue : GameStatic::CurrentGold(); }
+
+    int value = 0;
+
+private:
+    const int* counter;
+    int beginValue = 0;
+};
+
+/// A count that must reach its target in time.
+class Race final : public Tally {
+public:
+    Race(int kind, const int* lifetimeCount, int wanted, float seconds, std::string_view english,
+         std::string_view vietnamese)
+        : Tally(kind, lifetimeCount, wanted, Standing(kind, 0, wanted, seconds), english, vietnamese)
+    {
+        duration = seconds;
+    }
+
+    void UpdateMission() override
+    {
+        if (elapsed < duration && !hasCompleted) {
+            elapsed += Time::Delta();
+            value = Count();
+            mBody->SetStringToText(Standing(type, value, target, duration - elapsed));
+            mBody->UpdateProgress(Progress());
+        }
+        CheckComplete();
+    }
+
+    float Progress() const override { return 1 - elapsed / duration; }
+
+private:
+    static std::string Standing(int kind, int count, int wanted, float secondsLeft)
+    {
+        return kind == kTowersInTime ? format("{}/{}", count, wanted)
+                                     : format("{}/{}\r\n\r\n{}s", count, wanted, RoundToInt(secondsLeft));
+    }
+
+    void CheckComplete()
+    {
+        if (value >= target)
+            Complete();
+        else if (elapsed >= duration)
+            mBody->ActiveComplete(false);
+    }
+
+    float elapsed = 0;
+};
+
+class KeepTheCastle final : public BaseMissionType {
+public:
+    explicit KeepTheCastle(float share)
+        : BaseMissionType(kAnyHitLoses, format("{}%", share), format("Keep your castle more than {}%", share),
+                          format("Thành còn {}% máu sau khi kết thúc trận chiến", share)),
+          percent(share)
+    {
+    }
+
+    void Init() override
+    {
+        ShowBody();
+        threshold = GameStatic::HpCampA() * percent / 100;
+    }
+
+    /// An upgrade can lift the castle over the threshold again, but the flag stays locked.
+    void UpdateMission() override
+    {
+        hasCompleted = GameStatic::CurrentHpCampA() >= threshold;
+        if (!hasCompleted)
+            Lock();
+    }
+
+    void CreateEndUI(Ref<SceneObject> parent) const override { CreateEndRow(parent, shortDescription); }
+
+private:
+    float percent;
+    float threshold = 0;
+};
+
+class WinInTime final : public BaseMissionType {
+public:
+    explicit WinInTime(float seconds)
+        : BaseMissionType(kWinInTime, "", format("Destroy enemy castle in {} seconds", seconds),
+                          format("Trong {}s phải phá hủy nhà của địch", seconds))
+    {
+        duration = seconds;
+    }
+
+    void Init() override { ShowBody(); }
+
+    void UpdateMission() override
+    {
+        const bool wasLate = elapsed >= duration;
+        elapsed = std::min(elapsed + Time::Delta(), duration);
+        mBody->UpdateProgress(Progress());
+        if (GameStatic::IsWinOrLose() == 1 && !wasLate)
+            Complete();
+        else if (elapsed >= duration)
+            mBody->ActiveComplete(false);
+    }
+
+    float Progress() const override { return 1 - elapsed / duration; }
+
+private:
+    float elapsed = 0;
+};
+
+Objective Kills(int kind, const int& counter, int wanted, std::string_view english, std::string_view vietnamese)
+{
+    return std::make_unique<Tally>(kind, &counter, wanted, format("0/{}", wanted), english, vietnamese);
+}
+
+} // namespace
+
+Objective MissionType4(int enemyKilled, float duration)
+{
+    return std::make_unique<Race>(kKillsInTime, &GameStatic::TrackingEnemiesDestroyed, enemyKilled, duration,
+                                  format("Kill {} enemies in {} seconds", enemyKilled, duration),
+                                  format("Tiêu diệt {} địch trong {}s", enemyKilled, duration));
+}
+
+Objective MissionType5(float percent)
+{
+    return std::make_unique<KeepTheCastle>(percent);
+}
+
+Objective MissionType6(int towerDestroyed, float duration)
+{
+    return std::make_unique<Race>(kTowersInTime, &GameStatic::TrackingTowerDestroyed, towerDestroyed, duration,
+                                  format("Destroy {} enemy tower in {} seconds", towerDestroyed, duration),
+                                  format("Phá hủy {} tháp địch trong {}s", towerDestroyed, duration));
+}
+
+Objective MissionType7(int gold, float duration)
+{
+    return std::make_unique<Race>(kGoldInTime, nullptr, gold, duration,
+                                  format("Earn {} gold in {} seconds", gold, duration),
+                                  format("Kiếm được {} vàng trong thời gian {} giây", gold, duration));
+}
+
+Objective MissionType8(int enemyKilledBySoldier)
+{
+    const int kills = enemyKilledBySoldier;
+    return Kills(kKillsBySoldiers, GameStatic::TrackingEnemiesDestroyedBySoldier, kills,
+                 format("Kill {} enemies with soldier", kills), format("Tiêu diệt {} địch bằng Lính Đánh Thuê", kills));
+}
+
+Objective MissionType9(float duration)
+{
+    return std::make_unique<WinInTime>(duration);
+}
+
+Objective MissionType15(int enemyKilledByTower)
+{
+    const int kills = enemyKilledByTower;
+    return Kills(kKillsByTowers, GameStatic::TrackingEnemiesDestroyedByTower, kills,
+                 format("Kill {} enemy with tower", kills), format("Tiêu diệt {} địch bằng trụ", kills));
+}
+
+Objective MissionType17(int enemyKilledByHero)
+{
+    const int kills = enemyKilledByHero;
+    return Kills(kKillsByHero, GameStatic::TrackingEnemiesDestroyedByHero, kills,
+                 format("Hero must kill {} enemies", kills), format("Anh hùng cần tiêu diệt {} quái vật", kills));
+}
+
+} // namespace qv

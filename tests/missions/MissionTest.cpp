@@ -1,0 +1,142 @@
+#include "battle/GameManager.h"
+#include "core/EventManager.h"
+#include "dev/BattleSetup.h"
+#include "engine/ui/Text.h"
+#include "missions/Dialog_Mission.h"
+#include "missions/MissionRows.h"
+#include "missions/MissionTypes.h"
+#include "state/GameStatic.h"
+#include "support/TestBattle.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+/// An objective on its own, in a battle in which nothing else happens.
+class Objectives : public testing::Test {
+protected:
+    void Begin(Objective made)
+    {
+        GameStatic::SetWinOrLose(-1, false);
+        objective = std::move(made);
+        objective->Init();
+    }
+
+    void Run(float seconds)
+    {
+        for (int step = 0; step < RoundToInt(seconds * Time::kStepsPerSecond); ++step)
+            objective->UpdateMission();
+    }
+
+    bool IsMetByAWin()
+    {
+        GameStatic::SetWinOrLose(1, false);
+        objective->UpdateMission();
+        return objective->HasComplete();
+    }
+
+    bool IsLocked() const { return !GameManager::Instance->GetMissionStatus(objective->type); }
+
+    TestBattle battle;
+    Objective objective;
+};
+
+TEST_F(Objectives, TimedRestrictionsLiftThemselvesAndOnlyTwoAreMetByAnEarlyWin)
+{
+    const std::pair<Objective (*)(float), bool> kinds[] = {{MissionType1, true},
+                                                           {MissionType2, true},
+                                                           {MissionType11, false},
+                                                           {MissionType12, false},
+                                                           {MissionType14, false}};
+    for (const auto& [make, metEarly] : kinds) {
+        Begin(make(10));
+        SCOPED_TRACE(objective->longDescription);
+        Run(9.9f);
+        EXPECT_TRUE(IsLocked());
+        Run(0.2f);
+        EXPECT_FALSE(IsLocked());
+        EXPECT_TRUE(objective->HasComplete());
+
+        Begin(make(10));
+        EXPECT_EQ(IsMetByAWin(), metEarly);
+    }
+}
+
+TEST_F(Objectives, ARaceCountsOnlyThisBattleAndOnlyInTime)
+{
+    GameStatic::TrackingEnemiesDestroyed = 500;
+    Begin(MissionType4(3, 10));
+    GameStatic::TrackingEnemiesDestroyed += 2;
+    Run(10.1f);
+    GameStatic::TrackingEnemiesDestroyed += 2;
+    EXPECT_FALSE(IsMetByAWin());
+
+    Begin(MissionType7(900, 10));
+    GameStatic::SetCurrentGold(900);
+    Run(1);
+    GameStatic::SetCurrentGold(0);
+    Run(10);
+    EXPECT_TRUE(objective->HasComplete()) << "gold that was in hand once";
+
+    Begin(MissionType9(10));
+    Run(9);
+    EXPECT_TRUE(IsMetByAWin());
+    Begin(MissionType9(10));
+    Run(11);
+    EXPECT_FALSE(IsMetByAWin());
+}
+
+TEST_F(Objectives, ATallyIsMetOneUpdateLate)
+{
+    Begin(MissionType17(2));
+    GameStatic::TrackingEnemiesDestroyedByHero += 2;
+    EXPECT_FALSE(IsMetByAWin());
+    EXPECT_TRUE(IsMetByAWin());
+}
+
+TEST_F(Objectives, ARepairedCastleMeetsItsObjectiveAgainButStaysInDanger)
+{
+    Begin(MissionType5(80));
+    GameStatic::SetCurrentHpCampA(GameStatic::HpCampA() * 0.79f);
+    Run(0.1f);
+    EXPECT_FALSE(objective->HasComplete());
+    GameStatic::SetCurrentHpCampA(GameStatic::HpCampA());
+    EXPECT_TRUE(IsMetByAWin());
+    EXPECT_TRUE(IsLocked());
+}
+
+std::vector<std::string> TextsOf(const Component& dialog)
+{
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : dialog.Object().GetComponentsInChildren<Text>())
+        texts.emplace_back(text->PlainText());
+    return texts;
+}
+
+TEST(MissionDialog, BriefsBeforeTheStartAndTurnsAWinWithAMissedObjectiveIntoALoss)
+{
+    TestGame game;
+    ReferenceBattle{.stage = 13, .mode = 3}.Load();
+    Ref<Dialog_Mission> dialog;
+    ASSERT_TRUE(
+        game.Until([&dialog] { return static_cast<bool>(dialog = World::Current().FindFirst<Dialog_Mission>()); }));
+    EXPECT_THAT(TextsOf(*dialog),
+                IsSupersetOf({"Only used Tree Warrior and Holy Warrior", "Kill 35 enemies in 90 seconds", "30%"}));
+    EXPECT_EQ(GameStatic::Gold, 2100);
+
+    dialog->OnClickStartGame();
+    game.Seconds(5);
+    GameManager::DeclareResult(true);
+    EXPECT_EQ(GameStatic::IsWinOrLose(), 0);
+    game.Seconds(2.1f);
+    EXPECT_EQ(World::Current().FindAll<MissionTypeEnd>().size(), 4U);
+    EXPECT_THAT(TextsOf(*dialog), Contains("25s")) << "what was left of the wait for an upgrade";
+    EXPECT_EQ(GameStatic::StagePrefs[12].level, 2);
+}
+
+} // namespace
+} // namespace qv
