@@ -12,6 +12,19 @@ target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
 target_include_directories(precompiled PUBLIC src tools)
 target_precompile_headers(precompiled PRIVATE ${QELVARN_PRECOMPILED})
 
+# With CMAKE_UNITY_BUILD each folder is compiled as one file, which is several times faster: most of the time goes into
+# instantiating the same standard templates. File-local names must therefore differ within a folder.
+function(qelvarn_group_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(ABSOLUTE_PATH source OUTPUT_VARIABLE folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        cmake_path(GET folder PARENT_PATH folder)
+        string(REPLACE "/" "_" group ${folder})
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # A layer is all sources in its folders but main.cpp. It is an object library, so that components which only content
 # names are still linked in. LIBRARIES are its own affair; other layers do not see their headers.
 function(qelvarn_layer name)
@@ -22,22 +35,18 @@ function(qelvarn_layer name)
     list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
-    endif()
     add_library(${name} OBJECT ${sources})
+    qelvarn_group_by_folder(${name} ${sources})
     target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
     target_link_libraries(${name} PUBLIC precompiled ${LAYER_USES} PRIVATE ${LAYER_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
 function(qelvarn_program name main layer)
-    file(GLOB source CONFIGURE_DEPENDS ${main})
-    if(source)
-        add_executable(${name} ${source})
-        target_link_libraries(${name} PRIVATE ${layer})
-        target_precompile_headers(${name} REUSE_FROM precompiled)
-    endif()
+    add_executable(${name} ${main})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    target_link_libraries(${name} PRIVATE ${layer})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
 # Fails the build when a file includes a header of a layer that was declared after its own.

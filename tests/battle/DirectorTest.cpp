@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "engine/nav/NavArea.h"
 #include "missions/MissionKind.h"
+#include "missions/MissionTypes.h"
 #include "missions/Missions.h"
 
 namespace qv {
@@ -90,16 +91,6 @@ TEST_F(Battle, UnderItsObjectiveAnyHitOnTheCastleLoses)
     EXPECT_EQ(GameStatic::IsWinOrLose(), 0);
 }
 
-/// Is met only by the update that follows a win, if at all.
-class MetAtTheWin final : public BaseMissionType {
-public:
-    explicit MetAtTheWin(bool possible) : BaseMissionType(9), canBeMet(possible) {}
-    void UpdateMission() override { hasCompleted = canBeMet && GameStatic::IsWinOrLose() == 1; }
-
-private:
-    bool canBeMet;
-};
-
 TEST_F(Battle, AReplayInTheThirdModeCountsOnlyIfEveryObjectiveIsMet)
 {
     for (const bool lastIsMet : {true, false}) {
@@ -107,8 +98,11 @@ TEST_F(Battle, AReplayInTheThirdModeCountsOnlyIfEveryObjectiveIsMet)
         GameStatic::curStageMode = 3;
         GameStatic::StagePrefs[9].level = 2;
         auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
-        set->package2.push_back(std::make_unique<MetAtTheWin>(true));
-        set->package2.push_back(std::make_unique<MetAtTheWin>(lastIsMet));
+        // The first kind is met by the update that follows a win; the other is not.
+        set->package2.push_back(MissionType1(30));
+        set->package2.push_back(lastIsMet ? MissionType1(30) : MissionType12(30));
+        for (const Objective& objective : set->package2)
+            objective->Init();
 
         GameManager::DeclareResult(true);
         EXPECT_EQ(GameStatic::IsWinOrLose(), lastIsMet ? 1 : 0);
