@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
 #include "hero/Blow.h"
+#include "state/CastlePowers.h"
 #include "state/Constant.h"
 #include "state/Formula.h"
 #include "state/GameStatic.h"
@@ -17,16 +18,18 @@ namespace {
 
 struct CastleSkill {
     /// The figure of the skill at its present level.
-    int Strength() const { return Formula::CalcStatSkill(baseStat, GameStatic::SkillPrefs.at(record).level); }
+    int Strength() const
+    {
+        return Formula::CalcStatSkill(kCastleSkillBaseStats.at(record), GameStatic::SkillPrefs.at(record).level);
+    }
 
     size_t record;
-    int baseStat;
 };
 
-constexpr CastleSkill kFire{0, 233};
-constexpr CastleSkill kHealing{1, 64};
-constexpr CastleSkill kMist{2, 48};
-constexpr CastleSkill kTower{3, 180};
+constexpr CastleSkill kFire{0};
+constexpr CastleSkill kHealing{1};
+constexpr CastleSkill kMist{2};
+constexpr CastleSkill kTower{3};
 
 /// A castle skill that acts on what enters its box.
 class SupportArea : public PoolObject {

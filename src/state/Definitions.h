@@ -54,7 +54,7 @@ struct SoldierItemBase {
     float atkSpeed = 0;
     float moveSpeed = 0;
     float cdSkill = 0;
-    /// The price in gold.
+    /// The stars that unlock a summonable soldier.
     int cost = 0;
     /// What the soul cost of a level grows from.
     int baseSoul = 0;

@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "state/CastlePowers.h"
 #include "state/GameStatic.h"
 #include "units/MonsterBase.h"
 #include "units/Sides.h"
@@ -22,8 +23,6 @@ constexpr float kLifeStealTime = 15;
 constexpr float kTickInterval = 0.5f;
 
 enum SeedType { kAttackSeed = 0, kArmorSeed = 1, kHealthSeed = 2 };
-constexpr int kAttackPerSeedLevel = 2;
-constexpr int kHpPerSeedLevel = 24;
 
 } // namespace
 
@@ -74,14 +73,15 @@ void AllyFighter::ApplySeedBonus()
     const SeedPrefs* seed = GameStatic::GetSeedPrefSelected();
     if (!seed)
         return;
+    const int bonus = kRuneBonusPerLevel.at(seed->type) * seed->level;
     if (seed->type == kHealthSeed) {
-        hp += static_cast<float>(kHpPerSeedLevel * seed->level);
+        hp += static_cast<float>(bonus);
         currentHp = hp;
     } else if (seed->type == kArmorSeed) {
-        armor += seed->level;
+        armor += bonus;
     } else if (seed->type == kAttackSeed) {
         for (int* value : {&atk, &atkMin, &atkMax})
-            *value += kAttackPerSeedLevel * seed->level;
+            *value += bonus;
     }
 }
 

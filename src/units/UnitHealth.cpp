@@ -155,6 +155,7 @@ class BossHealth final : public FighterHealth<BossController> {
         ShowBar();
         if (unit->currentHp <= 0) {
             CountKill(attacker);
+            ++GameStatic::TrackingBossDestroyed;
             unit->Dead();
         }
     }
