@@ -25,4 +25,6 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlaps that cannot happen inside std::string's operator+.
     add_compile_options(-Wno-restrict)
+    # It takes a source file that a unity build includes for a header.
+    add_compile_options(-Wno-subobject-linkage)
 endif()

@@ -15,7 +15,7 @@
 namespace qv {
 namespace {
 
-constexpr int kTotalVerticalRays = 4;
+constexpr int kBossRays = 4;
 
 constexpr float kWanderPause = 3;
 constexpr float kWanderRadius = 1.2f;
@@ -25,7 +25,7 @@ constexpr float kHomeTolerance = 0.05f;
 /// A reading of the attack timer at which the next attack comes at once.
 constexpr float kRested = 3;
 
-constexpr float kPoisonTime = 8;
+constexpr float kBossPoisonTime = 8;
 constexpr float kPoisonShare = 0.2f;
 
 const char* EitherAttack()
@@ -44,7 +44,7 @@ const char* AnySkill()
 
 REGISTER_COMPONENT(BossController);
 
-BossController::BossController() : EnemyFighter(kTotalVerticalRays)
+BossController::BossController() : EnemyFighter(kBossRays)
 {
     isBoss = true;
     timeRefreshFinding = 0.25f;
@@ -233,7 +233,7 @@ void BossController::Dead()
 
 void BossController::Poison()
 {
-    PoisonFor(kPoisonTime, 1, [this] { iHealth->ApplyDamage(currentHp * kPoisonShare); });
+    PoisonFor(kBossPoisonTime, 1, [this] { iHealth->ApplyDamage(currentHp * kPoisonShare); });
 }
 
 } // namespace qv

@@ -20,7 +20,7 @@ namespace {
 /// By star mode, from 1.
 constexpr std::array kDifficulty{1.0f, 1.2f, 1.5f};
 
-constexpr float kSlowTime = 3;
+constexpr float kEnemySlowTime = 3;
 constexpr float kRopeInterval = 0.5f;
 constexpr float kHypnosisTime = 10;
 constexpr float kFreezeTime = 4;
@@ -235,7 +235,7 @@ void EnemyFighter::Slow()
     if (!effects.Accepts(Status::Slow))
         return;
     ScaleSpeeds(0.5f);
-    effects.Hold(Status::Slow, kSlowTime, [this] { ScaleSpeeds(2); });
+    effects.Hold(Status::Slow, kEnemySlowTime, [this] { ScaleSpeeds(2); });
 }
 
 void EnemyFighter::PushAndSlow()

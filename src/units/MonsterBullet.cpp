@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr float kLife = 1.2f;
+constexpr float kBulletLife = 1.2f;
 constexpr float kLingerAfterLine = 0.15f;
 constexpr float kLingerAfterArc = 0.3f;
 
@@ -27,7 +27,7 @@ void MonsterBullet::Describe(Schema<MonsterBullet>& schema)
 
 void MonsterBullet::OnObjectReuse()
 {
-    DestroyAfter(kLife);
+    DestroyAfter(kBulletLife);
 }
 
 void MonsterBullet::LinearLaunch(Vec3 /*from*/, Vec3 to, float speed)

@@ -16,12 +16,12 @@
 namespace qv {
 namespace {
 
-constexpr int kTotalVerticalRays = 3;
+constexpr int kMonsterRays = 3;
 constexpr float kBomberReach = 0.25f;
 
 constexpr float kBagPoisonTime = 10;
 constexpr float kBagPoisonShare = 0.1f;
-constexpr float kPoisonTime = 3;
+constexpr float kMonsterPoisonTime = 3;
 constexpr float kPoisonInterval = 0.2f;
 constexpr Vec3 kDefenceMarkOffset{0, 0.75f, 0};
 
@@ -29,7 +29,7 @@ constexpr Vec3 kDefenceMarkOffset{0, 0.75f, 0};
 
 REGISTER_COMPONENT(MonsterController);
 
-MonsterController::MonsterController() : EnemyFighter(kTotalVerticalRays) {}
+MonsterController::MonsterController() : EnemyFighter(kMonsterRays) {}
 
 void MonsterController::OnObjectReuse()
 {
@@ -204,7 +204,7 @@ void MonsterController::Poison()
 
 void MonsterController::Poison(float health)
 {
-    PoisonFor(kPoisonTime, kPoisonInterval, [this, health] { iHealth->ApplyDamage(health); });
+    PoisonFor(kMonsterPoisonTime, kPoisonInterval, [this, health] { iHealth->ApplyDamage(health); });
 }
 
 void MonsterController::ArmorBreaking(float time)

@@ -12,14 +12,15 @@
 namespace qv {
 namespace {
 
-constexpr const char* kFirst = Constant::ATK1_ANIMATOR_TRIGGER;
-constexpr const char* kSecond = Constant::ATK2_ANIMATOR_TRIGGER;
+using Constant::ATK1_ANIMATOR_TRIGGER;
+using Constant::ATK2_ANIMATOR_TRIGGER;
+
 constexpr const char* kSkill = Constant::SKILL1_ANIMATOR_TRIGGER;
 constexpr float kSpecialArmorBreakTime = 12;
 
 const char* SecondWithChance(int percent)
 {
-    return Random::Range(0, 100) < percent ? kSecond : kFirst;
+    return Random::Range(0, 100) < percent ? ATK2_ANIMATOR_TRIGGER : ATK1_ANIMATOR_TRIGGER;
 }
 
 /// Null when it has no plain attack to make.
@@ -28,19 +29,19 @@ const char* PlainMove(const MonsterController& monster)
     const EnumID::MonsterID id = monster.selfID;
     if (IsOneOf(id, {11001, 11002, 11003, 11006, 11007, 11009, 11013, 11014, 11015, 11016, 11021, 11023, 12001,
                      12002, 12003, 12005, 12006, 12007, 12011, 13001, 13002, 13003, 13009, 13014, 13017}))
-        return kFirst;
+        return ATK1_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {11004, 11005, 12004})) {
         if (!monster.target || (!monster.soldierBase && !monster.monsterBase))
             return nullptr;
         const float gap = MathUtils::GetDistanceX(monster.Position(), monster.target->Position());
-        return gap > kCloseQuarters * monster.atkRange ? kFirst : kSecond;
+        return gap > kCloseQuarters * monster.atkRange ? ATK1_ANIMATOR_TRIGGER : ATK2_ANIMATOR_TRIGGER;
     }
     if (IsOneOf(id, {11008, 11010, 11011, 11012, 12009, 13004, 13005, 13008, 13012}))
         return SecondWithChance(51);
     if (IsOneOf(id, {12008, 13021}))
         return SecondWithChance(71);
     if (id == EnumID::MonsterID::ID_12012)
-        return monster.isBomb ? kSkill : kFirst;
+        return monster.isBomb ? kSkill : ATK1_ANIMATOR_TRIGGER;
     return nullptr;
 }
 
@@ -48,9 +49,9 @@ const char* PlainMove(const MonsterController& monster)
 const char* SkillMove(EnumID::MonsterID id, bool againstUnit)
 {
     if (IsOneOf(id, {11006, 11008, 11009, 11010, 13017}))
-        return againstUnit ? kSkill : kFirst;
+        return againstUnit ? kSkill : ATK1_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {11007, 11011, 11016, 12002, 12006, 13002, 13003, 13004}))
-        return kFirst;
+        return ATK1_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {11014, 12007, 12011, 13005}))
         return kSkill;
     return nullptr;

@@ -19,7 +19,7 @@
 namespace qv {
 namespace {
 
-constexpr int kTotalVerticalRays = 5;
+constexpr int kSoldierRays = 5;
 /// The level that the objective of raised soldiers gives at least.
 constexpr int kRaisedLevel = 30;
 /// It walks at a point beyond its target, by its reach divided by this.
@@ -92,7 +92,7 @@ void SoldierController::Describe(Schema<SoldierController>& schema)
 void SoldierController::OnLoad()
 {
     Unit::OnLoad();
-    FindBody(kTotalVerticalRays);
+    FindBody(kSoldierRays);
     selfID = static_cast<EnumID::SoldierID>(datable->id);
     navAgent->closerPointOnInvalid = true;
 }

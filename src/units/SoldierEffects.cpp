@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 constexpr float kHasteFactor = 2;
-constexpr float kHypnosisTime = 10;
+constexpr float kSoldierHypnosisTime = 10;
 constexpr float kStunningPushTime = 2;
 constexpr float kStunningPushStep = 0.02f;
 
@@ -82,7 +82,7 @@ void SoldierController::Hypnotize()
     isHypnotize = true;
     FindNewTarget();
     ChangeSideWithSummons(!isEnemy);
-    effects.Hold(Status::Hypnotize, kHypnosisTime, [this] {
+    effects.Hold(Status::Hypnotize, kSoldierHypnosisTime, [this] {
         isHypnotize = false;
         FindNewTarget();
         RemoveSummonerHyp();

@@ -10,8 +10,9 @@
 namespace qv {
 namespace {
 
-constexpr const char* kFirst = Constant::ATK1_ANIMATOR_TRIGGER;
-constexpr const char* kSecond = Constant::ATK2_ANIMATOR_TRIGGER;
+using Constant::ATK1_ANIMATOR_TRIGGER;
+using Constant::ATK2_ANIMATOR_TRIGGER;
+
 constexpr int kHealPerAttack = 100;
 
 /// Null for a kind without a plain attack.
@@ -23,15 +24,15 @@ const char* PlainMove(const SoldierController& soldier)
     };
     if (IsOneOf(id, {50001, 51001, 51002, 51004, 52001, 52002, 52003, 53001, 61016, 61020, 62001, 62003, 62006, 62007,
                      62008, 63005}))
-        return kFirst;
+        return ATK1_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {51005, 51006, 51007, 51008, 61003}))
-        return isClose() ? kSecond : kFirst;
+        return isClose() ? ATK2_ANIMATOR_TRIGGER : ATK1_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {52004, 52005, 52006, 52007, 52008, 53005, 53006, 53007, 62002, 62004, 63002, 63004}))
-        return isClose() ? kFirst : kSecond;
+        return isClose() ? ATK1_ANIMATOR_TRIGGER : ATK2_ANIMATOR_TRIGGER;
     if (id == EnumID::SoldierID::ID_61005 && soldier.isGodFire)
         return Constant::ATK3_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {51003, 53002, 53003, 53004, 53008, 61001, 61002, 61004, 61005, 62005, 63001, 63003}))
-        return Random::Range(0, 2) == 0 ? kFirst : kSecond;
+        return Random::Range(0, 2) == 0 ? ATK1_ANIMATOR_TRIGGER : ATK2_ANIMATOR_TRIGGER;
     return nullptr;
 }
 

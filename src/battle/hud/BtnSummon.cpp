@@ -16,7 +16,7 @@ constexpr float kRestingY = 50;
 constexpr float kRiseTime = 0.5f;
 constexpr Color kTooDearTint{0.25f, 0.25f, 0.25f, 1};
 constexpr int kSummonStep = 11;
-constexpr float kTutorialWindow = 100;
+constexpr float kSummonHighlight = 100;
 
 /// How many times dearer the objectives make a soldier of that rank.
 int PriceFactor(int type)
@@ -75,7 +75,7 @@ void BtnSummon::OnGoldValue()
     ShowAffordability();
     const bool inPlace = HasStarted() && !rising.IsRunning();
     if (summonNational == 0 && inPlace && GameStatic::CurrentGold() >= cost)
-        OfferTutorial(kSummonStep, Object(), kTutorialWindow, [this] { OnClickSummon(); });
+        OfferTutorial(kSummonStep, Object(), kSummonHighlight, [this] { OnClickSummon(); });
 }
 
 void BtnSummon::OnClickSummon()

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFirstSkillStep = 21;
 constexpr float kTutorialDelay = 4;
-constexpr float kTutorialWindow = 80;
+constexpr float kSkillHighlight = 80;
 
 bool ObjectivesAllowSkill(int skill)
 {
@@ -111,7 +111,7 @@ void BtnSkill::OnEnable()
     EventManager::RegisterListener(EventID::Player::DEAD, *this, &BtnSkill::OnHeroDead);
     if (type == 1) {
         Invoke(kTutorialDelay,
-               [this] { OfferTutorial(kFirstSkillStep, Object(), kTutorialWindow, [this] { OnClickSkill(1); }); });
+               [this] { OfferTutorial(kFirstSkillStep, Object(), kSkillHighlight, [this] { OnClickSkill(1); }); });
     }
 }
 
