@@ -29,8 +29,8 @@ constexpr int kVipHero = 6;
 constexpr int kSorceress = 90005;
 constexpr int kGolem = 61016;
 
-constexpr int kUpgradeStep = 17;
-constexpr int kCloseStep = 18;
+constexpr int kHeroUpgradeStep = 17;
+constexpr int kHeroCloseStep = 18;
 
 constexpr float kFlashTime = 0.1f;
 
@@ -103,7 +103,7 @@ void Dialog_Heroes::OnEnable()
 
 void Dialog_Heroes::OnOpened()
 {
-    OfferStep(kUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickBtnUpgrade(); });
+    OfferStep(kHeroUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickBtnUpgrade(); });
 }
 
 void Dialog_Heroes::OnClosed()
@@ -252,7 +252,7 @@ void Dialog_Heroes::UpgradeLevel()
 {
     HeroPrefs& hero = heroPref();
     if (Upgrades::Spend(hero.m_soul, SoulCost(hero))) {
-        StartRoutine(OfferStepShortly(kCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
+        StartRoutine(OfferStepShortly(kHeroCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
     } else if (!Upgrades::SpendDiamonds(DiamondCost())) {
         Utils::ShowToast("Not enough soul to upgrade.", Upgrades::kShortToast);
         return;

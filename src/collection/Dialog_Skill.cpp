@@ -22,9 +22,9 @@ namespace {
 constexpr int kMostSelectedSkills = 2;
 constexpr std::array kRuneBonusKeys{"skillDialog_txt_Damage", "skillDialog_txt_Def", "skillDialog_txt_Health"};
 
-constexpr int kUpgradeStep = 28;
+constexpr int kSkillUpgradeStep = 28;
 constexpr int kSelectStep = 29;
-constexpr int kCloseStep = 30;
+constexpr int kSkillCloseStep = 30;
 constexpr Vec2 kSelectHighlight{70, 70};
 
 std::string KeyOf(std::string_view stem, int idx)
@@ -135,7 +135,7 @@ void Dialog_Skill::OnEnable()
 
 void Dialog_Skill::OnOpened()
 {
-    OfferStep(kUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickUpgrade(); });
+    OfferStep(kSkillUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickUpgrade(); });
 }
 
 void Dialog_Skill::OnClosed()
@@ -172,7 +172,7 @@ void Dialog_Skill::OnClickSelect(int idx)
 void Dialog_Skill::OnClickSelect0()
 {
     OnClickSelect(0);
-    StartRoutine(OfferStepShortly(kCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
+    StartRoutine(OfferStepShortly(kSkillCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
 }
 
 void Dialog_Skill::OnClickUpgrade()

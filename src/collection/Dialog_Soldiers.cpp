@@ -21,8 +21,8 @@ namespace {
 constexpr int kRowLength = 5;
 constexpr Color kLockedTint{0.4f, 0.4f, 0.4f, 1};
 
-constexpr int kUpgradeStep = 5;
-constexpr int kCloseStep = 6;
+constexpr int kSoldierUpgradeStep = 5;
+constexpr int kSoldierCloseStep = 6;
 
 /// A unit that grows with the soldier whose skill brings it.
 struct Follower {
@@ -142,7 +142,7 @@ void Dialog_Soldiers::OnEnable()
 
 void Dialog_Soldiers::OnOpened()
 {
-    OfferStep(kUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickBtnUpgrade(); });
+    OfferStep(kSoldierUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickBtnUpgrade(); });
 }
 
 void Dialog_Soldiers::OnClosed()
@@ -221,7 +221,7 @@ void Dialog_Soldiers::Unlock()
     }
     Viewed().soldierPref().m_unlock = 1;
     Viewed().doUnLock();
-    StartRoutine(OfferStepShortly(kCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
+    StartRoutine(OfferStepShortly(kSoldierCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
 }
 
 void Dialog_Soldiers::UpgradeLevel()

@@ -7,11 +7,22 @@ namespace qv {
 namespace {
 
 constexpr int kStepsBetweenLooks = 8;
-constexpr float kSidestepStrength = 0.6f;
+constexpr float kSidestepStrength = 0.9f;
 /// How far ahead of an obstacle's edge an agent begins to go around it.
 constexpr float kObstacleForesight = 0.4f;
 
 std::vector<const NavAgent*> agents;
+
+/// Where the agents were when the first of them looked around in this step; side by side in memory, because each that
+/// looks reads all of it.
+struct Neighbour {
+    Vec2 position;
+    float radius = 0;
+    Layer layer;
+    Lifetime identity;
+};
+std::vector<Neighbour> neighbours;
+int64_t neighboursStep = -1;
 
 Vec2 LeftOf(Vec2 direction)
 {
@@ -27,6 +38,7 @@ void NavAgent::Describe(Schema<NavAgent>& schema)
     schema.Field("maxSpeed", &NavAgent::maxSpeed)
         .Field("stoppingDistance", &NavAgent::stoppingDistance)
         .Field("avoidRadius", &NavAgent::avoidRadius)
+        .Field("bodyRadius", &NavAgent::bodyRadius)
         .Field("lookAheadDistance", &NavAgent::lookAheadDistance)
         .Field("closerPointOnInvalid", &NavAgent::closerPointOnInvalid);
 }
@@ -34,6 +46,7 @@ void NavAgent::Describe(Schema<NavAgent>& schema)
 void NavAgent::OnEnable()
 {
     agents.push_back(this);
+    neighboursStep = -1;
 }
 
 void NavAgent::OnDisable()
@@ -106,7 +119,7 @@ Vec2 NavAgent::Steer(Vec2 position, Vec2 heading, float remaining)
         return glm::normalize(LeftOf(glm::normalize(toCenter)) * side + heading * 0.5f);
     }
 
-    if (avoidRadius <= 0 || remaining < lookAheadDistance + avoidRadius)
+    if (Radius() <= 0 || remaining < lookAheadDistance + 2 * Radius())
         return heading;
     if (--stepsToNextLook < 0) {
         stepsToNextLook = kStepsBetweenLooks;
@@ -117,15 +130,28 @@ Vec2 NavAgent::Steer(Vec2 position, Vec2 heading, float remaining)
 
 float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
 {
+    if (std::exchange(neighboursStep, Time::Steps()) != Time::Steps()) {
+        neighbours.clear();
+        for (const NavAgent* agent : agents)
+            neighbours.push_back(
+                {agent->Position(), agent->Radius(), agent->Object().GetLayer(), agent->GetLifetime()});
+    }
     const Vec2 left = LeftOf(heading);
+    const Layer layer = Object().GetLayer();
     float pressure = 0;
-    for (const NavAgent* other : agents) {
-        const Vec2 offset = Vec2(other->Position()) - position;
-        const float room = avoidRadius + other->avoidRadius;
+    // Of two on the same line, the earlier goes one way and the later the other.
+    float tieBreak = 1;
+    for (const Neighbour& other : neighbours) {
+        if (other.identity == GetLifetime()) {
+            tieBreak = -1;
+            continue;
+        }
+        const Vec2 offset = other.position - position;
+        const float room = Radius() + other.radius;
         const float ahead = glm::dot(offset, heading);
         const float aside = glm::dot(offset, left);
-        if (other != this && ahead >= 0 && ahead < lookAheadDistance + room && std::abs(aside) < room)
-            pressure += (aside > 0 ? -1.0f : 1.0f) * (1 - std::abs(aside) / room);
+        if (ahead > -room / 2 && ahead < lookAheadDistance + room && std::abs(aside) < room && other.layer == layer)
+            pressure += (aside == 0 ? tieBreak : std::copysign(1.0f, -aside)) * (1 - std::abs(aside) / room) * 2;
     }
     return Clamp(pressure, -1, 1) * kSidestepStrength;
 }

@@ -24,9 +24,12 @@ public:
 
     float maxSpeed = 1;
     float stoppingDistance = 0.01f;
-    /// With a radius above 0 it sidesteps agents that are this close to its way, up to `lookAheadDistance` ahead.
+    /// With a radius above 0 it sidesteps agents of its layer that are this close to its way, up to `lookAheadDistance`
+    /// ahead.
     float avoidRadius = 0;
     float lookAheadDistance = 0;
+    /// The least that `avoidRadius` counts for, so that a crowd fans out instead of walking in one spot.
+    float bodyRadius = 0;
     bool closerPointOnInvalid = false;
 
     /// A destination was accepted while it stood.
@@ -37,6 +40,7 @@ public:
 private:
     void OnAnimate() override;
     Vec2 Steer(Vec2 position, Vec2 heading, float remaining);
+    float Radius() const { return std::max(avoidRadius, bodyRadius); }
     float SidestepOfNeighbours(Vec2 position, Vec2 heading) const;
     void Arrive();
 
