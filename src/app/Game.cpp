@@ -4,6 +4,7 @@
 #include "engine/net/Web.h"
 #include "engine/scene/World.h"
 #include "frontend/map/DailyReset.h"
+#include "server/Founders.h"
 #include "server/StandInServer.h"
 #include "state/GameStatic.h"
 
@@ -11,7 +12,7 @@ namespace qv {
 
 Game::Game(const EngineOptions& options)
     : engine(options), platform(engine.DataFolder()),
-      standIn(std::make_unique<server::StandInServer>(engine.DataFolder()))
+      standIn(std::make_unique<server::StandInServer>(engine.DataFolder(), server::MakeFounders))
 {
     Web::SetLocalHandler([this](const HttpRequest& request) { return standIn->Handle(request); });
     GameStatic::Reset();

@@ -24,8 +24,10 @@ fs::path DefaultDataFolder()
 int Run(int argc, char** argv)
 {
     std::string dataFolder;
+    bool botTool = false;
     CLI::App cli("Qelvarn, a castle-defence game.", "qelvarn");
     cli.add_option("--data-dir", dataFolder, "The folder of the saved game (default: $XDG_DATA_HOME/qelvarn)");
+    cli.add_flag("--bot-tool", botTool, "Open the operator's tool that adds bots to the arena");
     cli.set_version_flag("--version", fmt::format("qelvarn {}", Engine::Version()));
     CLI11_PARSE(cli, argc, argv);
 
@@ -34,7 +36,7 @@ int Run(int argc, char** argv)
                .language = Localization::LanguageOfEnvironment()});
     Window window({.title = "Qelvarn"});
     Audio::OpenDevice();
-    game.Start();
+    game.Start(botTool ? "BotTool" : Game::kFirstScene);
     RunMainLoop(game, window);
     return game.Quit() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

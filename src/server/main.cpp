@@ -1,6 +1,7 @@
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
+#include "server/Founders.h"
 #include "server/HttpFront.h"
 #include "server/StandInServer.h"
 
@@ -26,7 +27,7 @@ int Run(int argc, char** argv)
     Content::SetRoots({Files::ProgramFolder() / "content"});
     Localization::SetSystemLanguage(Localization::LanguageOfEnvironment());
     Files::MakePrivateFolder(dataFolder);
-    server::StandInServer standIn(dataFolder);
+    server::StandInServer standIn(dataFolder, server::MakeFounders);
     standIn.Open();
     server::ServeOverHttp(standIn, host, port);
     return EXIT_SUCCESS;

@@ -1,0 +1,158 @@
+#include "arena/team/TeamPicker.h"
+
+#include "arena/ArenaSession.h"
+#include "arena/team/ArenaUnits.h"
+#include "engine/io/Localization.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "state/GameStatic.h"
+
+namespace qv {
+
+/// A unit that the player may put in the team, once it is unlocked.
+class PickerTile : public Component {
+public:
+    static void Describe(Schema<PickerTile>& schema)
+    {
+        schema.Required("id", &PickerTile::id)
+            .Required("avatar", &PickerTile::avatar)
+            .Required("selectFrame", &PickerTile::selectFrame)
+            .Required("lock", &PickerTile::lock)
+            .Required("_levelTxt", &PickerTile::_levelTxt);
+    }
+
+    int id = 0;
+    bool isLocked = true;
+    Ref<SceneObject> selectFrame;
+
+protected:
+    void ShowRecord(const auto* record)
+    {
+        isLocked = !record || record->m_unlock == 0;
+        avatar->grey = isLocked;
+        lock->SetActive(isLocked);
+        _levelTxt->SetNumber(isLocked ? 0 : record->m_level);
+    }
+
+    void Toggle() { Object().GetComponentInParent<TeamPicker>()->Toggle(*this); }
+
+private:
+    Ref<Image> avatar;
+    Ref<SceneObject> lock;
+    Ref<Text> _levelTxt;
+};
+
+void TeamPicker::OnStart()
+{
+    const std::vector<HeroFormation>& stored = _team.*members;
+    for (const Ref<PickerTile> tile : Object().GetComponentsInChildren<PickerTile>()) {
+        if (std::ranges::find(stored, tile->id, &HeroFormation::m_ID) != stored.end())
+            Toggle(*tile);
+    }
+}
+
+void TeamPicker::Toggle(PickerTile& tile)
+{
+    const auto place = std::ranges::find(selected, Ref(&tile));
+    const bool isSelected = place != selected.end();
+    if (tile.isLocked || !(isSelected ? MayDeselect() : Admit(tile)))
+        return;
+    if (isSelected)
+        selected.erase(place);
+    else
+        selected.emplace_back(&tile);
+    tile.selectFrame->SetActive(!isSelected);
+}
+
+void TeamPicker::CloseDialog()
+{
+    std::vector<HeroFormation>& edited = ArenaSession::editedTeam.value().*members;
+    edited.clear();
+    for (const Ref<PickerTile> tile : selected)
+        edited.push_back({tile->id});
+    ArenaDialog::CloseDialog();
+}
+
+namespace {
+
+class HeroPVPSelect final : public PickerTile {
+public:
+    static void Describe(Schema<HeroPVPSelect>& schema)
+    {
+        schema.Base<PickerTile>().Operation("SelectHero", &HeroPVPSelect::Toggle);
+    }
+
+    void OnEnable() override { ShowRecord(GameStatic::getHeroPref(id)); }
+};
+
+class SoldierPVPSelect final : public PickerTile {
+public:
+    static void Describe(Schema<SoldierPVPSelect>& schema)
+    {
+        schema.Base<PickerTile>().Operation("SelectSoldier", &SoldierPVPSelect::Toggle);
+    }
+
+    void OnEnable() override { ShowRecord(GameStatic::getSoldierPref(id)); }
+};
+
+/// Keeps between one and three heroes in the team.
+class DialogHeroSelectPVPController final : public TeamPicker {
+public:
+    DialogHeroSelectPVPController() : TeamPicker(&TeamFormation::heroFormation) {}
+
+private:
+    bool Admit(const PickerTile&) override { return std::ssize(selected) < kHeroesPerTeam; }
+    bool MayDeselect() const override { return selected.size() > 1; }
+};
+
+/// Keeps the soldiers within the budget, whose line flashes at one too many.
+class DialogSoldierSelectPVPController final : public TeamPicker {
+public:
+    static void Describe(Schema<DialogSoldierSelectPVPController>& schema)
+    {
+        schema.Base<ArenaDialog>().Required("txt_cost", &DialogSoldierSelectPVPController::txt_cost);
+    }
+
+    DialogSoldierSelectPVPController() : TeamPicker(&TeamFormation::soldierFormation) {}
+
+    void OnUpdate() override { txt_cost->SetText(Localization::Format("arenaBudget", std::to_string(CostSoldier()))); }
+
+private:
+    static constexpr float kFlashTime = 0.2f;
+    static constexpr int kFlashes = 4;
+
+    static int CostOf(const PickerTile& tile) { return ArenaUnit::FindSoldier(tile.id)->cost; }
+
+    int CostSoldier() const
+    {
+        int cost = 0;
+        for (const Ref<PickerTile> tile : selected)
+            cost += CostOf(*tile);
+        return cost;
+    }
+
+    bool Admit(const PickerTile& tile) override
+    {
+        if (CostSoldier() + CostOf(tile) <= kSoldierBudget)
+            return true;
+        outOfCost.Complete();
+        outOfCost = Tweens::Tint(*this, *txt_cost, {1, 1, 1, 0}, kFlashTime)
+                        .SetEase(Ease::Linear)
+                        .Loops(kFlashes)
+                        .OnComplete([this] { txt_cost->color = kWhite; });
+        return false;
+    }
+
+    Ref<Text> txt_cost;
+    Tween outOfCost;
+};
+
+} // namespace
+
+REGISTER_COMPONENT(HeroPVPSelect);
+REGISTER_COMPONENT(SoldierPVPSelect);
+REGISTER_COMPONENT(DialogHeroSelectPVPController);
+REGISTER_COMPONENT(DialogSoldierSelectPVPController);
+
+} // namespace qv
