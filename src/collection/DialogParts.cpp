@@ -1,10 +1,13 @@
 #include "collection/DialogParts.h"
 
 #include "core/CoroutineUtils.h"
+#include "core/EventManager.h"
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frontend/map/SceneWidget.h"
+#include "state/GameStatic.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +16,36 @@ namespace {
 
 constexpr float kNextStepDelay = 0.2f;
 
+/// Shows the player's diamonds and stars.
+class Wallet final : public Component {
+public:
+    static void Describe(Schema<Wallet>& schema)
+    {
+        schema.Required("diamonds", &Wallet::diamonds).Required("stars", &Wallet::stars);
+    }
+
+    void OnEnable() override
+    {
+        EventManager::RegisterListener(EventID::Currency::diamond, *this, &Wallet::Show);
+        Show();
+    }
+
+    void OnDisable() override { EventManager::RemoveListeners(*this); }
+
+private:
+    void Show()
+    {
+        diamonds->SetNumber(GameStatic::Diamond());
+        stars->SetNumber(GameStatic::Star());
+    }
+
+    Ref<Text> diamonds;
+    Ref<Text> stars;
+};
+
 } // namespace
+
+REGISTER_COMPONENT(Wallet);
 
 void OfferStep(int step, const SceneObject& control, Vec2 highlight, Action action)
 {

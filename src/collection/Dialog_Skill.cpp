@@ -23,7 +23,7 @@ constexpr int kMostSelectedSkills = 2;
 constexpr std::array kRuneBonusKeys{"skillDialog_txt_Damage", "skillDialog_txt_Def", "skillDialog_txt_Health"};
 
 constexpr int kSkillUpgradeStep = 28;
-constexpr int kSelectStep = 29;
+constexpr int kSkillSelectStep = 29;
 constexpr int kSkillCloseStep = 30;
 constexpr Vec2 kSelectHighlight{70, 70};
 
@@ -182,7 +182,8 @@ void Dialog_Skill::OnClickUpgrade()
     const bool wasLocked = skill.unlock != 1;
     Raise(skill, GameStatic::Potion, Formula::CalcPotionSkill(skill.level), "Not enough potion of skill to upgrade");
     if (wasLocked && skill.unlock == 1)
-        StartRoutine(OfferStepShortly(kSelectStep, tfSelectButton, kSelectHighlight, [this] { OnClickSelect0(); }));
+        StartRoutine(
+            OfferStepShortly(kSkillSelectStep, tfSelectButton, kSelectHighlight, [this] { OnClickSelect0(); }));
     SetSkillDetail(_curIdx);
     EventManager::TriggerEvent(EventID::Notification::Skill);
 }

@@ -102,10 +102,25 @@ bool BaseAchievement::IsDaily() const
     return kind->name.starts_with("Daily");
 }
 
+SpriteRef BaseAchievement::Icon() const
+{
+    return SpriteRef::Load("icons/achievements#" + icon);
+}
+
 Reward BaseAchievement::Prize() const
 {
     const IconReward& prize = PrizeNamed(iconReward);
     return {prize.kind, rewardValue, prize.record};
+}
+
+std::string BaseAchievement::TitleKey() const
+{
+    return fmt::format("{}{}", IsDaily() ? "dailyQuestTitle" : "mainQuestTitle", id + 1);
+}
+
+std::string BaseAchievement::DescriptionKey() const
+{
+    return fmt::format("{}{}", IsDaily() ? "dailyQuestDes" : "mainQuestDes", id + 1);
 }
 
 std::string BaseAchievement::Name(EnumID::Language lang) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SpriteRef.h"
 #include "frontend/rewards/Reward.h"
 #include "state/EnumID.h"
 #include "state/Records.h"
@@ -20,11 +21,15 @@ public:
 
     int Id() const { return id; }
     bool IsDaily() const;
-    const std::string& Icon() const { return icon; }
+    SpriteRef Icon() const;
     int Threshold() const { return _value; }
     /// What a claim grants.
     qv::Reward Prize() const;
 
+    /// Keys of the localisation table, for its row. In the description "{0}" stands for the threshold.
+    std::string TitleKey() const;
+    std::string DescriptionKey() const;
+    /// Plain texts that need no table.
     std::string Name(EnumID::Language lang) const;
     std::string Description(EnumID::Language lang) const;
 

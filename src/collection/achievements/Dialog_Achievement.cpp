@@ -36,13 +36,11 @@ public:
     void SetAchievementInfo(const BaseAchievement& entry)
     {
         _achievement = &entry;
-        const std::string_view table = entry.IsDaily() ? "daily" : "main";
-        const std::string descriptionKey = fmt::format("{}QuestDes{}", table, entry.Id() + 1);
         const Reward prize = entry.Prize();
 
-        img_icon_achievement->sprite = SpriteRef::Load("icons/achievements#" + entry.Icon());
-        txt_name_achievement->SetKey(fmt::format("{}QuestTitle{}", table, entry.Id() + 1));
-        txt_desc_achievement->SetText(Localization::Format(descriptionKey, std::to_string(entry.Threshold())));
+        img_icon_achievement->sprite = entry.Icon();
+        txt_name_achievement->SetKey(entry.TitleKey());
+        txt_desc_achievement->SetText(Localization::Format(entry.DescriptionKey(), std::to_string(entry.Threshold())));
         ShowOnly(*img_icon_reward, prize.Card().gameObject);
         txt_num_reward->SetText(fmt::format("X{}", prize.amount));
         ShowProgress();

@@ -1,5 +1,6 @@
 // What the rules of the heroes and their skills take for granted.
 
+#include "collection/SkillDescription.h"
 #include "dev/ContentCheck.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Parse.h"
@@ -14,21 +15,19 @@ namespace qv {
 namespace {
 
 struct HeroRules {
-    /// The fields of each skill's args, as the hero dialog reads them: "w" a whole number, "r" any number.
-    std::array<std::string_view, kHeroSkillCount> args;
     /// The states that its skills play, and the seconds that the form of its last skill lasts.
     std::string_view skillStates;
     int formSeconds = 0;
 };
 
 constexpr std::array<HeroRules, kHeroCount> kHeroes{{
-    {{"ww", "www", "rw", "ww"}, "12"},
-    {{"ww", "ww", "r", "ww"}, "123"},
-    {{"rw", "rww", "rw", "wwww"}, "1234", 10},
-    {{"rw", "rrw", "ww", "www"}, "14", 20},
-    {{"wr", "rw", "w", "rwrr"}, "12"},
-    {{"rww", "wr", "r", "rw"}, "123"},
-    {{"rw", "r", "www", "rw"}, "1234", 30},
+    {"12"},
+    {"123"},
+    {"1234", 10},
+    {"14", 20},
+    {"12"},
+    {"123"},
+    {"1234", 30},
 }};
 
 std::vector<std::string> FieldsOf(const SkillItemBase& skill)
@@ -40,13 +39,10 @@ std::vector<std::string> FieldsOf(const SkillItemBase& skill)
     return fields;
 }
 
-void CheckSkill(ContentCheck& check, const std::string& name, const SkillItemBase& skill, std::string_view kinds)
+void CheckSkill(ContentCheck& check, int id, int slot, const SkillItemBase& skill)
 {
-    const auto parses = [](char kind, const std::string& field) {
-        return kind == 'w' ? ParseInt(field).has_value() : ParseFloat(field).has_value();
-    };
-    check.Expect(std::ranges::equal(kinds, FieldsOf(skill), parses), "{}: its args do not have the form \"{}\"", name,
-                 kinds);
+    const std::string name = fmt::format("{}-{}", id, slot + 1);
+    check.Attempt(name, [&] { DescribeSkill(skill, id - kFirstHeroId, slot, 1, 1, EnumID::Language::EN); });
     check.Expect(skill.cooldown > 0, "{}: it has no cooldown", name);
     check.Expect(!skill.m_name.empty() && !skill.m_name_en.empty() && !skill.desc.empty() && !skill.desc_en.empty(),
                  "{}: it needs a name and a description in both languages", name);
@@ -54,9 +50,6 @@ void CheckSkill(ContentCheck& check, const std::string& name, const SkillItemBas
         const std::string placeholder = fmt::format("{{{}}}", field);
         const bool used = skill.desc_en.find(placeholder) != std::string::npos;
         check.Expect(used == (skill.desc.find(placeholder) != std::string::npos), "{}: only one language has {}", name,
-                     placeholder);
-        // The meteors' description gets its second value twice.
-        check.Expect(!used || field < std::ssize(kinds) + (name == "90005-4" ? 1 : 0), "{}: nothing fills {}", name,
                      placeholder);
     }
     SpriteRef::Load("icons/skills#" + name);
@@ -91,8 +84,8 @@ void CheckHero(ContentCheck& check, int id, const PlayerController& hero)
         CheckClip(check, hero, attack, "EventAttack");
     for (const char number : rules.skillStates)
         CheckClip(check, hero, std::string("skill") + number, "EventSkill");
-    for (size_t i = 0; i < kHeroSkillCount; ++i)
-        CheckSkill(check, fmt::format("{}-{}", id, i + 1), *hero.skillable[i], rules.args[i]);
+    for (int slot = 0; slot < kHeroSkillCount; ++slot)
+        CheckSkill(check, id, slot, *hero.skillable[slot]);
 }
 
 void HeroTemplates(ContentCheck& check)

@@ -1,0 +1,108 @@
+#include "collection/Chests.h"
+#include "collection/CollectionFixture.h"
+#include "engine/io/Localization.h"
+#include "engine/io/Preferences.h"
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using Shop = CollectionFixture;
+
+TEST_F(Shop, SellsWhileTheDiamondsLastInTheLanguageOfTheSystem)
+{
+    GameStatic::diamond = 89;
+    Localization::SetSystemLanguage(Language::Vietnamese);
+    Localization::SetCurrentLanguage(Language::English);
+    Open("OnClickStore");
+    EXPECT_TRUE(Shows("Tăng 500 vàng"));
+    for (int tap = 0; tap < 3; ++tap)
+        Choose("OnClickBuyItem", 0);
+    EXPECT_EQ(GameStatic::Diamond(), 29);
+    EXPECT_TRUE(Shows("Quantity: 2"));
+}
+
+TEST_F(Shop, RaisesTheVipLevelOneTapAtATimeAndPaysItsReward)
+{
+    GameStatic::diamondIAPCount = 1500;
+    Open("OnClickStore");
+    Choose("OnClickSelectTab", 1);
+    for (const int diamonds : {30, 80}) {
+        Press("OnClickUpgradeVIP");
+        EXPECT_EQ(GameStatic::Diamond(), diamonds);
+        Press("Dialog_View.OnClickExit");
+    }
+    Press("OnClickUpgradeVIP");
+    EXPECT_EQ(GameStatic::Vip, 2);
+    EXPECT_TRUE(Shows("100 / 2500"));
+    EXPECT_EQ(GameStatic::DayVIP.Date(), WallClock::Now().Date());
+
+    GameStatic::Vip = kMaxVip;
+    Choose("OnClickSelectTab", 1);
+    EXPECT_TRUE(Shows("You are VIP5"));
+    EXPECT_TRUE(Driver::FindButtons({"OnClickUpgradeVIP", {}, {}}).empty());
+}
+
+class Treasure : public CollectionFixture {
+protected:
+    static std::string Caption(std::string_view path)
+    {
+        const Ref<SceneObject> text = World::Current().FindNamed("TreasureDialog")->Find(path);
+        return text->IsActive() ? text->GetComponent<Text>()->GetText() : "";
+    }
+};
+
+TEST_F(Treasure, AFreeOpeningStartsTheWaitAndThenItCostsDiamonds)
+{
+    Preferences::SetString("_lastDateTime1", "no date");
+    GameStatic::diamond = 60;
+    Open("OnClickTreasure");
+    EXPECT_EQ(Caption("Silver/Open/Label"), "Free");
+    for (const int left : {60, 0}) {
+        Press("OnClickTreasure1");
+        Press("Dialog_View.OnClickExit");
+        EXPECT_EQ(GameStatic::Diamond(), left);
+    }
+    Press("OnClickTreasure1");
+    EXPECT_TRUE(Shows("Not enough diamond"));
+    EXPECT_EQ(Caption("Silver/Open/Label"), "(diamond)60");
+
+    Press("Dialog_Treasure.OnClickClose");
+    WallClock::Simulate(*DateTime::Parse(Preferences::GetString("_lastDateTime1")) + 355s);
+    Press("SceneWidget.OnClickTreasure");
+    EXPECT_EQ(Caption("Silver/Time"), "00:03");
+    player.Wait(4);
+    EXPECT_EQ(Caption("Silver/Open/Label"), "Free");
+}
+
+TEST_F(Treasure, ALongWaitDoesNotDriftAndATimeInTheFutureFreesNothing)
+{
+    Enter("map");
+    Preferences::SetString("_lastDateTime1", (WallClock::Now() + 30s).ToText());
+    Preferences::SetString("_lastDateTime2", WallClock::Now().ToText());
+    Press("SceneWidget.OnClickTreasure");
+    player.Wait(120.4f);
+    EXPECT_EQ(Caption("Gold/Time"), "19:57:58");
+    EXPECT_EQ(Caption("Silver/Open/Label"), "(diamond)60");
+}
+
+TEST_F(Treasure, TheBigChestGrantsWhatItsCardsShowWithinTheirRanges)
+{
+    std::map<RewardKind, std::set<int>> amounts;
+    int potions = 0;
+    for (int chest = 0; chest < 50; ++chest) {
+        const auto cards = Chests::Get().big.Open();
+        ASSERT_EQ(cards.size(), 20);
+        for (const GameStruct::CardRerward& card : cards) {
+            const auto kind = static_cast<RewardKind>(card.typeReward);
+            amounts[kind].insert(card.num);
+            potions += kind == RewardKind::SkillPotion ? card.num : 0;
+        }
+    }
+    EXPECT_EQ(amounts.size(), 5);
+    EXPECT_EQ(amounts[RewardKind::HeroSoul], (std::set{4, 5, 6, 7}));
+    EXPECT_EQ(GameStatic::Potion, potions);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,179 @@
+#include "battle/GameManager.h"
+#include "dev/AutoPlayer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "frontend/tutorial/Tutorials.h"
+#include "state/DataManager.h"
+#include "state/GameStatic.h"
+#include "support/TestGame.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+constexpr int kTutorialStages = 4;
+
+int StepsDone()
+{
+    return static_cast<int>(std::ranges::count(GameStatic::Tutorials, 1));
+}
+
+/// Starts the game, taps whatever the tutorial points at, and otherwise goes on to the next stage.
+class Novice {
+public:
+    explicit Novice(TestGame& game) : hands(game.GetGame())
+    {
+        game.LoadScene(Game::kFirstScene);
+        hands.UntilScene("menu");
+        Press("OnClickStart");
+        hands.UntilScene("map");
+    }
+
+    /// From the map until the battle runs.
+    void GoToBattle()
+    {
+        FollowTutorial();
+        if (Driver::IsShowing("map")) {
+            const auto stage = std::ranges::count(GameStatic::StagePrefs, 1, &StagePrefs::unlock);
+            Press(stage == 1 ? "OnClickBoss" : "OnClickFlag", "Stage" + std::to_string(stage));
+            FollowTutorial();
+        }
+        if (Driver::IsShowing("map"))
+            Press("OnClickBattle");
+        hands.UntilScene("game");
+        for (int second = 0; second < 3 || Time::Scale() == 0; ++second) {
+            ASSERT_LT(second, 20) << "the battle stays frozen";
+            (void)Fight(1);
+        }
+        ASSERT_TRUE(GameManager::Instance->IsStarted());
+    }
+
+    void Win()
+    {
+        for (int second = 0; !Fight(1); ++second)
+            ASSERT_LT(second, AutoPlayer::kDefaultLimit);
+        ASSERT_EQ(GameStatic::IsWinOrLose(), 1);
+        BackToMap();
+    }
+
+    void Lose()
+    {
+        GameManager::Instance->DeclareResult(false);
+        BackToMap();
+    }
+
+    /// The last step waits for the bag to be opened a second time.
+    void ReopenBag()
+    {
+        for (int tap = 0; tap < 2 && StepsDone() < Tutorials::kStepCount; ++tap) {
+            Press("BtnBag.OnClickItemBag");
+            FollowTutorial();
+        }
+    }
+
+    /// Called after every tap that may have completed a step.
+    Action watch = [] {};
+
+private:
+    void Press(std::string operation, std::string under = {})
+    {
+        hands.Press({std::move(operation), {}, std::move(under)});
+    }
+
+    void FollowTutorial()
+    {
+        const ButtonQuery overlay{"UITutorial.OnClick", {}, {}};
+        while (hands.Until([&overlay] { return !Driver::FindButtons(overlay).empty(); }, 3)) {
+            hands.Press(overlay);
+            watch();
+        }
+    }
+
+    bool Fight(float seconds)
+    {
+        const bool decided = fighter.Play(seconds);
+        watch();
+        return decided;
+    }
+
+    void BackToMap()
+    {
+        hands.Wait(5);
+        while (hands.TryPress({"OnClickCloseAdvert", {}, {}}) || hands.TryPress({"UITutorial.OnClick", {}, {}}))
+            watch();
+        hands.TryPress({"OnClickBackMap", {}, {}});
+        hands.UntilScene("map");
+    }
+
+    Driver hands;
+    AutoPlayer fighter{hands, {}};
+};
+
+TEST(LongTutorial, ItStillFinishesWhenEveryBattleIsLostOnce)
+{
+    TestGame game;
+    Novice novice(game);
+    for (int stage = 1; stage < kTutorialStages; ++stage) {
+        ASSERT_NO_FATAL_FAILURE(novice.GoToBattle());
+        novice.Lose();
+        ASSERT_NO_FATAL_FAILURE(novice.GoToBattle());
+        ASSERT_NO_FATAL_FAILURE(novice.Win());
+    }
+    novice.GoToBattle();
+    novice.Lose();
+    novice.GoToBattle();
+    novice.ReopenBag();
+    EXPECT_EQ(StepsDone(), Tutorials::kStepCount);
+}
+
+/// The save as it is left after each step, both by a game that is killed there and by one that quits.
+std::map<int, std::array<std::string, 2>> SavesAlongTheTutorial()
+{
+    std::map<int, std::array<std::string, 2>> saves;
+    TestGame game;
+    const auto stored = [&game] {
+        Preferences::Save();
+        return (std::ostringstream() << std::ifstream(game.DataFolder() / "preferences.json").rdbuf()).str();
+    };
+    Novice novice(game);
+    novice.watch = [&] {
+        if (saves.contains(StepsDone()))
+            return;
+        saves[StepsDone()][0] = stored();
+        DataManager::SaveGame();
+        saves[StepsDone()][1] = stored();
+    };
+    novice.watch();
+    for (int stage = 1; stage < kTutorialStages; ++stage) {
+        novice.GoToBattle();
+        novice.Win();
+    }
+    novice.GoToBattle();
+    novice.ReopenBag();
+    return saves;
+}
+
+TEST(LongTutorial, ARestartAfterAnyStepStillLeadsToABattle)
+{
+    const auto saves = SavesAlongTheTutorial();
+    ASSERT_EQ(saves.size(), Tutorials::kStepCount + 1);
+    for (const auto& [done, both] : saves) {
+        for (const std::string& save : both) {
+            SCOPED_TRACE(testing::Message() << "after " << done << " steps");
+            const TemporaryFolder folder;
+            std::ofstream(folder.Path() / "preferences.json") << save;
+            EngineOptions options = TestGame::DefaultOptions();
+            options.dataFolder = folder.Path();
+            TestGame game(options);
+            Novice novice(game);
+            EXPECT_EQ(StepsDone(), done);
+            ASSERT_NO_FATAL_FAILURE(novice.GoToBattle());
+        }
+    }
+}
+
+} // namespace
+} // namespace qv
