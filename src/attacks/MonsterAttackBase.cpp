@@ -38,4 +38,17 @@ void MonsterAttackBase::Summon(TemplateRef minion, int count) const
         enemy->gameManager->PoolSpawnMonster(minion, WithDepth(NavArea::RandomPointNear(Position(), 1)));
 }
 
+void MonsterAttackBase::StunAndStrike(float seconds, float damage) const
+{
+    if (const Ref<Unit> foe = StrictFoe()) {
+        foe->Stun(seconds);
+        foe->iHealth->ApplyDamage(damage);
+    }
+}
+
+void BoltMonsterAttack::Describe(Schema<BoltMonsterAttack>& schema)
+{
+    schema.Required("bulletPrefab", &BoltMonsterAttack::bulletPrefab);
+}
+
 } // namespace qv

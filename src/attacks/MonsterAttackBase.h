@@ -10,6 +10,9 @@ namespace qv {
 /// monster under hypnosis.
 class MonsterAttackBase : public AttackBase {
 public:
+    /// Some throws are only made while this share of the distance to the target is within reach.
+    static constexpr float kThrowShare = 0.85f;
+
     void OnLoad() override;
 
 protected:
@@ -23,6 +26,10 @@ protected:
     /// The tag of the units it fights now.
     std::string_view FoeTag() const;
 
+    /// Its attack value, for the moves that make no roll.
+    float FixedDamage() const { return static_cast<float>(enemy->atk); }
+    /// The end of a dash, which hits the strict foe.
+    void StunAndStrike(float seconds, float damage) const;
     /// Hurts each soldier within `radius` of its centre by `damage()`.
     template <class F>
     void StrikeSoldiersAround(float radius, F&& damage) const
@@ -42,6 +49,18 @@ protected:
 class MeleeMonsterAttack : public MonsterAttackBase {
 public:
     void Attack1() override { Strike(Roll()); }
+};
+
+/// A monster whose first attack is a straight shot.
+class BoltMonsterAttack : public MonsterAttackBase {
+public:
+    static void Describe(Schema<BoltMonsterAttack>& schema);
+
+    void OnStart() override { CreatePool(bulletPrefab, 10); }
+    void Attack1() override { Shoot(bulletPrefab, Roll(), Line{}); }
+
+protected:
+    TemplateRef bulletPrefab;
 };
 
 } // namespace qv

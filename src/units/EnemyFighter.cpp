@@ -32,6 +32,7 @@ void EnemyFighter::Describe(Schema<EnemyFighter>& schema)
 {
     schema.Base<Unit>()
         .Required("monsterItemBase", &EnemyFighter::monsterItemBase)
+        .Operation("Dead", &EnemyFighter::Dead)
         .Operation("EventDeadComplete", &EnemyFighter::EventDeadComplete);
     DescribeClipEvents(schema);
 }

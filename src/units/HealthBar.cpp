@@ -4,17 +4,15 @@
 #include "engine/ui/Image.h"
 
 namespace qv {
-namespace {
-
-constexpr float kShownFor = 0.5f;
-
-} // namespace
 
 REGISTER_COMPONENT(HealthBar);
 
 void HealthBar::Describe(Schema<HealthBar>& schema)
 {
-    schema.Required("canvasHealth", &HealthBar::canvasHealth).Required("imgFill", &HealthBar::imgFill);
+    schema.Required("canvasHealth", &HealthBar::canvasHealth)
+        .Required("imgFill", &HealthBar::imgFill)
+        .Field("boxObstacle", &HealthBar::boxObstacle)
+        .Field("shownFor", &HealthBar::shownFor);
 }
 
 void HealthBar::SetHealthBar(float current, float total)
@@ -24,17 +22,21 @@ void HealthBar::SetHealthBar(float current, float total)
         return;
     Active();
     hiding.Kill();
-    hiding = Invoke(kShownFor, [this] { DeActive(); });
+    hiding = Invoke(shownFor, [this] { DeActive(); });
 }
 
 void HealthBar::Active()
 {
     canvasHealth->SetActive(true);
+    if (boxObstacle)
+        boxObstacle->SetActive(true);
 }
 
 void HealthBar::DeActive()
 {
     canvasHealth->SetActive(false);
+    if (boxObstacle)
+        boxObstacle->SetActive(false);
 }
 
 } // namespace qv

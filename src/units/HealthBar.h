@@ -19,6 +19,9 @@ public:
 private:
     Ref<SceneObject> canvasHealth;
     Ref<Image> imgFill;
+    /// Optional: an object that is switched on and off with the bar.
+    Ref<SceneObject> boxObstacle;
+    float shownFor = 0.5f;
     Tween hiding;
 };
 

@@ -1,6 +1,7 @@
 // The health components of soldiers, monsters and bosses. The hit points themselves are their controllers'.
 
 #include "battle/GameManager.h"
+#include "battle/towers/Tower.h"
 #include "engine/anim/Animator.h"
 #include "state/Constant.h"
 #include "state/GameStatic.h"
@@ -87,9 +88,8 @@ private:
 
 void CountKill(Attacker attacker)
 {
-    constexpr int kTowerShot = 7003;
     const int id = attacker.value_or(0);
-    if (id == kTowerShot)
+    if (id == kTowerAttackerId)
         ++GameStatic::TrackingEnemiesDestroyedByTower;
     else if (IsSummonable(static_cast<EnumID::SoldierID>(id)) && id <= static_cast<int>(EnumID::SoldierID::ID_63001))
         ++GameStatic::TrackingEnemiesDestroyedBySoldier;

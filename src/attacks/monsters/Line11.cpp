@@ -130,13 +130,7 @@ public:
     void Attack2() override { Splash(Roll(), 0.3f); }
 
 private:
-    void MakeDamage()
-    {
-        if (const Ref<Unit> foe = StrictFoe()) {
-            foe->Stun(3);
-            foe->iHealth->ApplyDamage(Roll() * 1.5f);
-        }
-    }
+    void MakeDamage() const { StunAndStrike(3, Roll() * 1.5f); }
 };
 
 class Attack11012 final : public MeleeMonsterAttack {
