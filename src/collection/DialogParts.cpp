@@ -2,6 +2,7 @@
 
 #include "core/CoroutineUtils.h"
 #include "core/EventManager.h"
+#include "core/ObjectUtils.h"
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
@@ -61,8 +62,7 @@ Routine OfferStepShortly(int step, Ref<SceneObject> control, Vec2 highlight, Act
 
 void ShowOnly(SceneObject& holder, TemplateRef picture)
 {
-    for (SceneObject* child : std::vector(holder.Children()))
-        child->Destroy();
+    DestroyChildren(holder);
     Instantiate(picture, &holder);
 }
 

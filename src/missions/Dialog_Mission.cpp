@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "core/EventManager.h"
+#include "core/ObjectUtils.h"
 #include "engine/scene/Schema.h"
 #include "frontend/results/Dialog_GameWin.h"
 #include "missions/Missions.h"
@@ -55,8 +56,7 @@ void Dialog_Mission::ShowCaptions(bool briefing)
 
 void Dialog_Mission::ClearAll()
 {
-    while (!parent->Children().empty())
-        parent->Children().back()->Destroy();
+    DestroyChildren(*parent);
 }
 
 void Dialog_Mission::OnClickStartGame()

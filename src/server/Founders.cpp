@@ -63,8 +63,12 @@ std::vector<ArenaRegistration> MakeFounders()
 
     std::vector<ArenaRegistration> founders;
     for (const Json& bracket : Content::Load("data/arena/bots#brackets").AsArray()) {
-        for (int made = 0; made < plan.At("botsPerBracket").AsInt(); ++made)
-            founders.push_back(generator.MakeBot(bracket.At("from").AsInt()));
+        const size_t wanted = founders.size() + plan.At("botsPerBracket").AsInt();
+        while (founders.size() < wanted) {
+            ArenaRegistration bot = generator.MakeBot(bracket.At("from").AsInt());
+            if (std::ranges::find(founders, bot.name, &ArenaRegistration::name) == founders.end())
+                founders.push_back(std::move(bot));
+        }
     }
     std::ranges::stable_sort(founders, std::greater(), &ArenaRegistration::power);
     for (const HandMadeTeam& team : Read<std::vector<HandMadeTeam>>(plan.At("teams")))

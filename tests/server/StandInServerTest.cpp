@@ -1,4 +1,5 @@
 #include "server/StandInServer.h"
+#include "server/Founders.h"
 
 #include "arena/protocol/Addresses.h"
 #include "engine/io/Settings.h"
@@ -181,11 +182,12 @@ TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
     EXPECT_EQ(*Ask(game, CreateUserPVPData({.idUser = "me", .name = "Vương", .country = "VN", .power = 7})), "1");
     EXPECT_EQ(
         Fetch("/Qelvarn/PVPController.php?GetUserPVP&userID=me"),
-        R"({"id":"1","rank":"1","idUser":"me","name":"Vương","avatar":"","country":"VN","power":"7",)"
-        R"("infoPlayer":"{\"HeroPrefs\":[],\"SoldierPrefs\":[],\"SkillPrefs\":[],\"ItemBagPrefs\":[],)"
-        R"(\"SeedPrefs\":[]}","teamFormation":"{\"heroFormation\":[],\"soldierFormation\":[]}","pvpHistory":"",)"
-        R"("rankReward":"0","isReward":"0","timeZone":"","competitor":"","energy":"5","isBoss":"0","isBlock":"0",)"
-        R"("version":")" +
+        fmt::format(R"({{"id":"{0}","rank":"{0}",)", server::MakeFounders().size() + 1) +
+            R"("idUser":"me","name":"Vương","avatar":"","country":"VN","power":"7",)"
+            R"("infoPlayer":"{\"HeroPrefs\":[],\"SoldierPrefs\":[],\"SkillPrefs\":[],\"ItemBagPrefs\":[],)"
+            R"(\"SeedPrefs\":[]}","teamFormation":"{\"heroFormation\":[],\"soldierFormation\":[]}","pvpHistory":"",)"
+            R"("rankReward":"0","isReward":"0","timeZone":"","competitor":"","energy":"5","isBoss":"0","isBlock":"0",)"
+            R"("version":")" +
             std::string(Engine::Version()) + "\"}");
 
     EXPECT_EQ(Ask(game, GetVersion())->AndroidVersion, Engine::Version());
@@ -210,9 +212,10 @@ TEST_F(ServerProcessTest, FiftyClientsAtOnceAndAKillLeaveTheLadderWhole)
         EXPECT_EQ(*Ask(game, std::move(registration)), "1");
 
     // Everyone goes for the top, and the server dies among them.
-    const TopRank before = *Ask(game, GetTop(kClients));
+    const TopRank before = *Ask(game, GetTop(2 * kClients));
+    ASSERT_EQ(before.topRank.size(), server::MakeFounders().size() + kClients);
     std::vector<Posting> attacks;
-    for (const PlayerInfomation& player : before.topRank)
+    for (const PlayerInfomation& player : std::span(before.topRank).last(kClients))
         attacks.push_back(ChangeRank(player.name.substr(5), player.Rank(), 1));
     ASSERT_TRUE(Ask(game, std::move(attacks[1])));
     process->Stop(SIGKILL);
@@ -220,8 +223,8 @@ TEST_F(ServerProcessTest, FiftyClientsAtOnceAndAKillLeaveTheLadderWhole)
 
     Start();
     const TopRank after = *Ask(game, GetTop(2 * kClients));
-    ASSERT_EQ(after.topRank.size(), kClients);
-    for (int place = 0; place < kClients; ++place)
+    ASSERT_EQ(after.topRank.size(), before.topRank.size());
+    for (int place = 0; place < std::ssize(after.topRank); ++place)
         EXPECT_EQ(after.topRank[place].Rank(), place + 1);
     EXPECT_NE(after.topRank[0].name, before.topRank[0].name);
 }

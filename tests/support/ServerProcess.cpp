@@ -45,6 +45,11 @@ ServerProcess::~ServerProcess()
     Stop(SIGKILL);
 }
 
+void ServerProcess::Freeze() const
+{
+    kill(process, SIGSTOP);
+}
+
 bool ServerProcess::Stop(int signal)
 {
     if (process <= 0)

@@ -15,6 +15,8 @@ public:
 
     /// Such as "http://127.0.0.1:40123".
     const std::string& Address() const { return address; }
+    /// From now on it takes connections but answers none.
+    void Freeze() const;
     /// Sends the signal and waits for the end. True when it exited with 0.
     bool Stop(int signal);
 

@@ -46,7 +46,11 @@ public:
             .Operation("SubmitName", &DialogCreateNamePVP::SubmitName);
     }
 
-    void OnEnable() override { nameKingdom->SetText(""); }
+    void OnEnable() override
+    {
+        nameKingdom->SetText("");
+        nameKingdom->Focus();
+    }
 
 private:
     void SubmitName()

@@ -1,0 +1,268 @@
+#include "arena/ArenaVisitor.h"
+#include "arena/protocol/GameServer.h"
+#include "arena/team/TeamPower.h"
+#include "engine/io/Record.h"
+#include "engine/ui/TextField.h"
+#include "support/CapturedLog.h"
+
+namespace qv {
+namespace {
+
+/// A visitor whose server can be made to give other answers.
+class ArenaScreensTest : public testing::Test, public ArenaVisitor {
+protected:
+    ArenaScreensTest()
+    {
+        standIn = Web::SetLocalHandler([this](const HttpRequest& request) {
+            const Form fields = DecodeForm(request.method == "POST" ? request.body : request.query);
+            const std::string action = fields.empty() ? request.path : fields.front().first;
+            ++asked[action];
+            return replies.contains(action) ? replies[action] : standIn(request);
+        });
+    }
+
+    /// Goes out of the lobby and in again, with the player's record changed on its way.
+    void ReenterAs(const std::function<void(PlayerInfomation&)>& change)
+    {
+        PlayerInfomation record = ArenaSession::_playerInfoPVP.value();
+        change(record);
+        replies["GetUserPVP"] = {.body = Record::ToText(record)};
+        Press("CloseDialog");
+        Press("OnClickPVP");
+    }
+
+    /// Presses whatever the arena offers short of a battle, and returns to the map.
+    void Tour()
+    {
+        TryPress("OnClickPVP");
+        if (Shows("Enter the Arena")) {
+            driver.Type("Tourist");
+            TryPress("SubmitName");
+        }
+        if (TryPress("ShowPlayerInfo") || TryPress("ClickChoiceOpponent"))
+            Press("CloseDialog");
+        if (TryPress("ShowTopRank")) {
+            Press("OpenRewardRankDialog");
+            Press("Reward");
+            Press("CloseDialog");
+            Press("ShowHistoryDialog");
+            Press("CloseDialog");
+            Press("ResetEnergyUser");
+        }
+        TryPress("CloseDialog");
+    }
+
+    std::map<std::string, HttpReply> replies;
+    std::map<std::string, int> asked;
+    HttpHandler standIn;
+};
+
+TEST_F(ArenaScreensTest, OnlyAValidNameIsRegistered)
+{
+    Press("OnClickPVP");
+    const Ref<TextField> field = TextField::Focused();
+    const auto submit = [&](const std::string& name) {
+        field->SetText(name);
+        Press("SubmitName");
+    };
+    for (const char* name : {"ab", "ơư", "abcdefghijklmnopqrstuvwxyz", "𝔸𝔸𝔸𝔸𝔸𝔸𝔸𝔸𝔸𝔸𝔸𝔸𝔸", "a.bc", "a_bc", "a\\bc"}) {
+        submit(name);
+        EXPECT_EQ(asked["/json/"], 0) << name;
+    }
+
+    field->SetText("Vương quốc Rồng Lửa số 25");
+    driver.Press({"SubmitName"});
+    field->SetText("<changed>");
+    Settle();
+    EXPECT_EQ(ArenaSession::_playerInfoPVP.value().name, "Vương quốc Rồng Lửa số 25");
+    EXPECT_EQ(ArenaSession::_playerInfoPVP->Power(), OwnTeamPower({{{90001}}, {{61001}}}));
+}
+
+TEST_F(ArenaScreensTest, PickersKeepTheTeamLegalAndTheServerGetsIt)
+{
+    GameStatic::getHeroPref(90005)->m_unlock = 0;
+    Register("Picker");
+    Press("ShowPlayerInfo");
+    Press("OpenHeroSelection");
+    // The last hero, a locked one and a fourth are refused.
+    for (const char* id : {"90001", "90005", "90007", "90002", "90003", "90001"})
+        Press("SelectHero", std::string("Hero") + id);
+    Press("CloseDialog");
+
+    Press("OpenSoldierSelection");
+    for (const char* id : {"63005", "61004", "62003", "61002", "62001", "61001"})
+        Press("SelectSoldier", std::string("Soldier") + id);
+    EXPECT_TRUE(Shows("(2800 / 3000)"));
+    Press("SelectSoldier", "Soldier63001");
+    EXPECT_TRUE(Shows("(3000 / 3000)"));
+    Press("CloseDialog");
+    Press("CloseDialog");
+
+    const TeamFormation expected{{{90007}, {90002}}, {{63005}, {61004}, {61002}, {63001}}};
+    EXPECT_EQ(ArenaSession::_playerInfoPVP.value().teamFormation, Record::ToText(expected));
+    EXPECT_EQ(ArenaSession::_playerInfoPVP->Power(), OwnTeamPower(expected));
+}
+
+TEST_F(ArenaScreensTest, ChancesAreNeededToChallengeAndCostFiftyDiamonds)
+{
+    Register("Tired");
+    ReenterAs([](PlayerInfomation& record) { record.energy = "0"; });
+    Press("ClickChoiceOpponent", "Opponent1");
+    EXPECT_FALSE(Shows("Fight!"));
+
+    replies.clear();
+    GameStatic::SetDiamond(49);
+    Press("ResetEnergyUser");
+    EXPECT_EQ(asked["ResetEnergy"], 0);
+    GameStatic::SetDiamond(50);
+    Press("ResetEnergyUser");
+    EXPECT_EQ(GameStatic::Diamond(), 0);
+    Press("ClickChoiceOpponent", "Opponent1");
+    EXPECT_TRUE(Shows("Fight!"));
+}
+
+TEST_F(ArenaScreensTest, TheRankRewardPaysItsBandOnce)
+{
+    Register("Winner");
+    ReenterAs([](PlayerInfomation& record) { record.isReward = record.rankReward = "1"; });
+    struct Case {
+        int rank;
+        int diamonds;
+        int coins;
+    };
+    for (const Case& band :
+         {Case{1, 600, 100}, {3, 300, 50}, {10, 200, 35}, {11, 100, 25}, {10000, 20, 5}, {10001, 10, 0}, {-3, 0, 0}}) {
+        GameStatic::diamond = GameStatic::PVPCoin = 0;
+        replies["GetRewardUser"] = {.body = std::to_string(band.rank)};
+        for (const char* operation :
+             {"ShowTopRank", "OpenRewardRankDialog", "Reward", "OnClickExit", "Reward", "CloseDialog"})
+            Press(operation);
+        EXPECT_EQ(GameStatic::Diamond(), band.diamonds) << band.rank;
+        EXPECT_EQ(GameStatic::PVPCoin, band.coins) << band.rank;
+    }
+}
+
+TEST_F(ArenaScreensTest, ShopOffersSellOnceAndStayUntilAPaidRefresh)
+{
+    Register("Shopper");
+    const auto reopen = [this] {
+        Press("CloseDialog");
+        Press("ShowShopPVP");
+    };
+    Press("ShowShopPVP");
+    const std::vector<int> prices = GameStatic::arrPriceItemShop;
+    const int potions = GameStatic::arrItemShop.at(9) == 27 ? 200 : 500;
+    for (const int coins : {prices[9] - 1, prices[9]}) {
+        GameStatic::PVPCoin = coins;
+        Press("BuyItem", "Offer10");
+    }
+    EXPECT_EQ(GameStatic::PVPCoin, 0);
+    GameStatic::PVPCoin = 1000;
+    reopen();
+    Press("BuyItem", "Offer10");
+    EXPECT_EQ(GameStatic::Potion, potions);
+
+    GameStatic::SetDiamond(19);
+    Press("RefreshItem");
+    EXPECT_EQ(GameStatic::arrPriceItemShop, prices);
+    GameStatic::SetDiamond(20);
+    Press("RefreshItem");
+    EXPECT_EQ(GameStatic::Diamond(), 0);
+    EXPECT_NE(GameStatic::arrPriceItemShop, prices);
+    EXPECT_FALSE(Shows("Sold out"));
+
+    GameStatic::arrItemShop[0] = 29;
+    reopen();
+    EXPECT_LT(GameStatic::arrItemShop[0], 7);
+    GameStatic::arrOutOf.pop_back();
+    reopen();
+    EXPECT_EQ(GameStatic::arrOutOf.size(), 10);
+}
+
+TEST_F(ArenaScreensTest, OddRecordsAreShownAsTheyStand)
+{
+    const std::string name = "<color=red>(gold)";
+    const PlayerInfomation odd{.rank = "0",
+                               .name = name,
+                               .power = "1",
+                               .infoPlayer = "{}",
+                               .teamFormation = Record::ToText(TeamFormation{{{5}, {90001}}, {{62006}}})};
+    const PVPHistory defended{.nameComperit = name, .victory = 1, .isAttack = -1, .myTeam = {{"x", "90003"}, {45}}};
+    const PVPHistory attacked{.nameComperit = "Latest", .victory = -1, .isAttack = 1};
+    replies["GetCompetitor"] = {.body = Record::ToText(std::vector(5, odd))};
+    replies["GetTop"] = {.body = Record::ToText(TopRank{{odd}})};
+    replies["HistoryUser"] = {.body = Record::ToText(PlayerHistory{{defended, attacked}})};
+    Register("Reader");
+    EXPECT_EQ(Shows(name), 3);
+    Press("ClickChoiceOpponent", "Opponent3");
+    EXPECT_EQ(Shows(name), 1);
+    Press("CloseDialog");
+    Press("ShowTopRank");
+    EXPECT_EQ(Shows(name), 1);
+    Press("CloseDialog");
+
+    Press("ShowHistoryDialog");
+    const std::set<std::string> telling{name, "Reader", "Latest", "Won", "Lost"};
+    std::vector<std::string> rows;
+    for (const Ref<Text> text : Driver::VisibleTexts()) {
+        if (telling.contains(text->PlainText()))
+            rows.push_back(text->PlainText());
+    }
+    EXPECT_THAT(rows, testing::ElementsAre("Lost", "Reader", "Latest", "Won", name, "Reader"));
+}
+
+TEST_F(ArenaScreensTest, WithoutTheOwnRecordNothingIsSpentOrStarted)
+{
+    replies["CreateUserPVPData"] = {.body = "0"};
+    const PlayerInfomation opponent{.rank = "1", .power = "1", .infoPlayer = "{}", .teamFormation = "{}"};
+    replies["GetCompetitor"] = {.body = Record::ToText(std::vector{opponent})};
+    GameStatic::SetDiamond(50);
+    GameStatic::PVPEnergy = 1;
+    Register("Nobody");
+    EXPECT_FALSE(TryPress("ShowPlayerInfo"));
+    Press("ResetEnergyUser");
+    EXPECT_EQ(asked["ResetEnergy"], 0);
+    Press("ClickChoiceOpponent");
+    Press("StartBattlePVP");
+    EXPECT_EQ(World::Current().SceneName(), "map");
+}
+
+using LongArenaScreensTest = ArenaScreensTest;
+
+TEST_F(LongArenaScreensTest, NoReplyToAnyRequestBlocksTheGameOrTouchesTheProgress)
+{
+    const CapturedLog log;
+    const HttpReply bad[] = {{500, "1"}, {200, ""}, {200, "0"}, {200, "<html>\xff"}, {200, "{}"}, {200, "[[null]]"}};
+    GameStatic::SetDiamond(50);
+    const UserSaveData progress = UserSaveData::Capture();
+    const auto tourWithBad = [&](const std::string& action, const std::map<std::string, HttpReply>& others) {
+        for (const HttpReply& reply : bad) {
+            SCOPED_TRACE(action + " answered " + reply.body);
+            replies = others;
+            replies.try_emplace("ResetEnergy", HttpReply{.body = "0"});
+            replies.try_emplace("GetRewardUser", HttpReply{.body = "0"});
+            replies[action] = reply;
+            asked.clear();
+            Tour();
+            EXPECT_GT(asked[action], 0);
+            EXPECT_TRUE(Driver::ReachablePoint(*Driver::FindButtons({"OnClickPVP"}).at(0)));
+            EXPECT_TRUE(UserSaveData::Capture() == progress);
+        }
+    };
+
+    for (const char* action : {"CreateUserPVPData", "/json/"})
+        tourWithBad(action, {{"GetUserPVP", {.body = "0"}}});
+    replies.clear();
+    Press("OnClickPVP");
+    PlayerInfomation rewarded = ArenaSession::_playerInfoPVP.value();
+    rewarded.isReward = rewarded.rankReward = "1";
+    for (const char* operation : {"ShowPlayerInfo", "CloseDialog", "CloseDialog"})
+        Press(operation);
+    for (const char* action : {"GetVersion", "GetUserPVP", "GetCompetitor", "HistoryUser", "GetTop", "SetFormationPVP",
+                               "ResetEnergy", "GetRewardUser", "/Qelvarn/icon.png", "/Ostrivane/Flags/usa.png"})
+        tourWithBad(action, {{"GetUserPVP", {.body = Record::ToText(rewarded)}}});
+    EXPECT_EQ(log.faults, 0) << log.text;
+}
+
+} // namespace
+} // namespace qv

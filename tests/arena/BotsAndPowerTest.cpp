@@ -1,0 +1,112 @@
+#include "arena/bots/BotGenerator.h"
+#include "arena/team/ArenaUnits.h"
+#include "arena/team/TeamPower.h"
+#include "dev/Driver.h"
+#include "engine/base/Random.h"
+#include "engine/ui/TextField.h"
+#include "server/Founders.h"
+#include "state/Definitions.h"
+#include "state/GameStatic.h"
+#include "support/ArenaClient.h"
+
+namespace qv {
+namespace {
+
+TEST(TeamPowerTest, WeighsEachKnownMemberAndItsRune)
+{
+    const TestGame game;
+    const auto hero = Asset<HeroItemBase>::Load("data/heroes/90001#stats");
+    const auto soldier = Asset<SoldierItemBase>::Load("data/soldiers#61001");
+    const int plain = hero->baseHp + soldier->baseHp + 22 * (hero->baseArmor + soldier->baseArmor) +
+                      8 * (hero->baseAtk + soldier->baseAtk);
+    const TeamFormation team{{{90001}, {90099}, {61002}}, {{61001}, {62006}, {90002}}};
+    EXPECT_EQ(OwnTeamPower(team), plain);
+
+    for (const auto& [type, bonus] : {std::pair{0, 2 * 160}, {1, 2 * 220}, {2, 2 * 240}, {3, 0}, {-1, 0}}) {
+        GameStatic::SeedPrefs[0] = {type, 1, 10, 1, 0};
+        EXPECT_EQ(OwnTeamPower(team), plain + bonus) << type;
+    }
+
+    RandomGenerator random;
+    UserSavePVPData units = UserSavePVPData::Capture();
+    units.SeedPrefs.clear();
+    EXPECT_EQ(TeamPowerWithDrawnRunes(team, units, random), plain);
+    EXPECT_EQ(TeamPowerWithDrawnRunes(team, {}, random), 0);
+    units.HeroPrefs[0].m_level = std::numeric_limits<int>::max();
+    EXPECT_EQ(TeamPowerWithDrawnRunes(team, units, random), std::numeric_limits<int>::max());
+}
+
+TEST(BotGeneratorTest, TeamsAreLegalAndAsStrongAsTheirBracket)
+{
+    const TestGame game;
+    RandomGenerator random;
+    struct Case {
+        int rank;
+        int lowestHero;
+        int highestHero;
+    };
+    for (const Case& bracket : {Case{-4, 60, 60}, {9, 60, 60}, {10, 55, 59}, {11999, 20, 29}, {12000, 15, 24}}) {
+        std::set<int> levels;
+        for (int made = 0; made < 40; ++made) {
+            const ArenaRegistration bot = BotGenerator(random).MakeBot(bracket.rank);
+            std::set<int> members;
+            for (const HeroFormation& hero : bot.teamFormation.heroFormation) {
+                const HeroPrefs& record = *RecordOf(bot.infoPlayer.HeroPrefs, hero.m_ID);
+                EXPECT_EQ(record.m_unlock, 1);
+                levels.insert(record.m_level);
+                members.insert(hero.m_ID);
+            }
+            EXPECT_EQ(members.size(), 3);
+
+            int cost = 0;
+            for (const SoldierFormation& soldier : bot.teamFormation.soldierFormation) {
+                EXPECT_EQ(RecordOf(bot.infoPlayer.SoldierPrefs, soldier.m_ID)->m_unlock, 1);
+                EXPECT_TRUE(members.insert(soldier.m_ID).second);
+                cost += ArenaUnit::FindSoldier(soldier.m_ID)->cost;
+            }
+            EXPECT_LE(cost, kSoldierBudget);
+            // The weakest bracket can afford all that it has.
+            EXPECT_TRUE(bracket.rank != 12000 || cost == 2100) << cost;
+        }
+        EXPECT_EQ(*levels.begin(), bracket.lowestHero) << bracket.rank;
+        EXPECT_EQ(*levels.rbegin(), bracket.highestHero) << bracket.rank;
+    }
+}
+
+TEST(FoundersTest, GrowWeakerDownTheLadderAndKeepTheirIdsSecret)
+{
+    const TestGame game;
+    const std::vector<ArenaRegistration> founders = server::MakeFounders();
+    EXPECT_TRUE(std::ranges::is_sorted(founders, std::greater(), &ArenaRegistration::power));
+    EXPECT_NE(founders.front().idUser, server::MakeFounders().front().idUser);
+    std::set<std::string> names;
+    for (const ArenaRegistration& founder : founders)
+        EXPECT_TRUE(names.insert(founder.name).second) << founder.name;
+}
+
+TEST(BotToolTest, AddsBotsOnlyForTheAccessTextAndTwoNumbers)
+{
+    TestGame game;
+    game.LoadScene("BotTool");
+    Driver driver(game.GetGame());
+    const auto ladder = [&game] { return Ask(game, GameServer::GetTop(100))->topRank; };
+    const size_t founders = ladder().size();
+    const auto upload = [&](const std::array<const char*, 3>& typed) {
+        for (size_t i = 0; const Ref<TextField> field : World::Current().FindAll<TextField>())
+            field->SetText(typed.at(i++));
+        driver.Press({"UploadBot"});
+        driver.Wait(0.5f);
+        return ladder().size() - founders;
+    };
+    EXPECT_EQ(upload({"torvemal", "9", "2"}), 0);
+    EXPECT_EQ(upload({"Torvemal", "nine", "2"}), 0);
+    ASSERT_EQ(upload({"Torvemal", "9", "2"}), 2);
+
+    const std::vector<PlayerInfomation> players = ladder();
+    EXPECT_EQ(players[founders].isBoss, "1");
+    EXPECT_EQ(players[founders].Units().HeroPrefs.at(0).m_level, 60);
+    EXPECT_LT(players.back().Units().HeroPrefs.at(0).m_level, 60);
+}
+
+} // namespace
+} // namespace qv
