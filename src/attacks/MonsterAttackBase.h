@@ -12,6 +12,8 @@ class MonsterAttackBase : public AttackBase {
 public:
     /// Some throws are only made while this share of the distance to the target is within reach.
     static constexpr float kThrowShare = 0.85f;
+    /// Seconds from the death of a monster that bursts to its burst.
+    static constexpr float kBurstDelay = 0.3f;
 
     void OnLoad() override;
 

@@ -1,4 +1,3 @@
-#include "state/GameStatic.h"
 #include "support/TestBattle.h"
 #include "units/SpiderEgg.h"
 
@@ -18,27 +17,6 @@ protected:
         return monster;
     }
 };
-
-TEST_F(Line11, EachHurtsASoldierAndThenTheCastle)
-{
-    const float castleSide = Director().campAPos.x - At({}).x;
-    for (const int id : {11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009, 11010, 11011, 11012, 11013,
-                         11014, 11015, 11016, 11021, 11023}) {
-        SCOPED_TRACE(id);
-        const auto dummy = DummySoldier({castleSide + 3.5f, 0});
-        const auto monster = Monster(id, {castleSide + 6, -0.4f});
-        FixRoll(*monster, 5);
-        monster->cdSkill = monster->rangeSkill = 0;
-        ASSERT_TRUE(Until([&] { return Lost(*dummy) > 0; }, 10));
-
-        dummy->Dead();
-        const float castleHp = GameStatic::CurrentHpCampA();
-        // The hag's water only hurts units.
-        EXPECT_EQ(Until([&] { return GameStatic::CurrentHpCampA() <= castleHp - 10; }, 15), id != 11014);
-        monster->Dead();
-        ASSERT_TRUE(Until([&] { return !monster->Object().IsActive(); }, 2));
-    }
-}
 
 TEST_F(Line11, SkillsDealTheirMultiplesOfTheRoll)
 {

@@ -78,9 +78,7 @@ public:
     void OnStart() override
     {
         CreatePool(spear, 10);
-        const Ref<SceneObject> aura = Instantiate(hpEffect, Position());
-        aura->SetParent(&Object());
-        aura->SetLocalScale(Vec2(monster->useableHeight));
+        Instantiate(hpEffect, &Object())->SetLocalScale(Vec2(monster->useableHeight));
     }
     void Attack1() override
     {
@@ -222,7 +220,10 @@ private:
 /// The bomber lobs bombs until he is badly hurt, and then sets off his keg.
 class Attack12012 final : public MonsterAttackBase {
 public:
-    static void Describe(Schema<Attack12012>& schema) { schema.Required("bullet", &Attack12012::bullet); }
+    static void Describe(Schema<Attack12012>& schema)
+    {
+        schema.Required("bullet", &Attack12012::bullet).Operation("RunIn", &Attack12012::RunIn);
+    }
 
     void OnStart() override { CreatePool(bullet, 10); }
     void Attack1() override
@@ -236,6 +237,9 @@ public:
     }
 
 private:
+    /// He throws from further away than his blast reaches.
+    void RunIn() { Dash(4, {}); }
+
     TemplateRef bullet;
 };
 

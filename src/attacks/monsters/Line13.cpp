@@ -223,8 +223,6 @@ protected:
     }
 
 private:
-    static constexpr float kBurstDelay = 0.3f;
-
     void MakeSlowAndDamage() const
     {
         ForEachAround(1, Constant::SOLDIER_TAG, [roll = Roll()](SceneObject& soldier, IHealth& health) {

@@ -91,11 +91,13 @@ void CheckEnemy(ContentCheck& check, const std::string& path, EnemyFighter& enem
 
 void CheckUnits(ContentCheck& check)
 {
-    for (const char* folder : {"npc/soldier", "npc/summoner", "npc/monster", "npc/boss"}) {
+    for (const char* folder : {"npc/soldier", "npc/summoner", "npc/monster", "npc/boss", "npc/towers"}) {
         for (const std::string& path : Content::List(folder, ".json")) {
             check.Inspect(path, [&](SceneObject& object) {
                 if (const auto soldier = object.GetComponent<SoldierController>())
                     CheckSoldier(check, path, *soldier);
+                else if (const auto tower = object.GetComponent<SoldierBase>())
+                    CheckBody(check, path, *tower, BattleSide::Soldiers());
                 if (const auto monster = object.GetComponent<MonsterBase>())
                     CheckBody(check, path, *monster, BattleSide::Monsters());
                 if (const auto enemy = object.GetComponent<EnemyFighter>())
