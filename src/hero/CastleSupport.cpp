@@ -161,6 +161,8 @@ public:
 
     void OnObjectReuse() override
     {
+        // It stands among the units, so it is sorted like one.
+        SetPosition(WithDepth(Position()));
         _dead = false;
         _damage = kTower.Strength();
         StartRoutine(CoroutineUtils::WaitSeconds(kSeconds, [this] {

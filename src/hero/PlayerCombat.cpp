@@ -40,7 +40,9 @@ bool PlayerController::IsTapTaken() const
 void PlayerController::OnTap(Vec2 point)
 {
     const auto mark = [](TemplateRef marker, Vec2 at) { PoolManager::instance()->ReuseObject(marker, {at, 0}); };
-    const Collider* hit = Physics::OverlapPoint(point, layerMask);
+    // A foe comes before the closed ground that it may stand on or reach into.
+    const Collider* foe = Physics::OverlapPoint(point, targetLayerMask);
+    const Collider* hit = foe ? foe : Physics::OverlapPoint(point, layerMask);
     if (!hit) {
         if (!isAnimationRunning) {
             isMouseTarget = true;

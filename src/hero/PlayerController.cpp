@@ -5,6 +5,7 @@
 #include "arena/PVPController.h"
 #include "battle/CameraManager.h"
 #include "battle/GameManager.h"
+#include "core/DebugLog.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
@@ -210,8 +211,10 @@ void PlayerController::Dead()
 
 void PlayerController::LeaveArena()
 {
-    if (currentHp > 0)
+    if (currentHp > 0) {
+        DebugLog::Info(fmt::format("ID_{} va {}", static_cast<int>(selfID), currentHp));
         _pvpController->MakeDamage(isEnemy, currentHp);
+    }
     for (const Ref<SceneObject>& summon : std::exchange(summoners, {})) {
         if (!summon)
             continue;

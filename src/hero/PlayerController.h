@@ -82,6 +82,8 @@ public:
     bool isMouseTarget = false;
     /// A skill is being cast; further requests are dropped.
     bool isUseSkill = false;
+    /// In the arena, the seconds until it asks for each skill again.
+    std::array<float, kHeroSkillCount> coutdownSkill{};
 
 protected:
     void OnUpdate() override;
@@ -150,8 +152,6 @@ private:
     bool isInvokeQueue = false;
     /// The skill last started.
     int indexSkill = 0;
-    /// In the arena, the seconds until it asks for each skill again.
-    std::array<float, kHeroSkillCount> coutdownSkill{};
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // From a request for a skill to its clip, and from the clip's event to the kit.
 
 #include "arena/PVPController.h"
+#include "core/DebugLog.h"
 #include "core/EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
@@ -108,6 +109,7 @@ void PlayerController::OnAttackSkill(const EventParam& param)
 
 void PlayerController::InvokeQueue(int skill)
 {
+    DebugLog::Info("use Skill" + std::to_string(skill));
     isMouseTarget = false;
     isInvokeQueue = true;
     navAgent->Stop();

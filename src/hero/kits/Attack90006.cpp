@@ -237,7 +237,8 @@ public:
     void Skill4() override
     {
         SoundManager::Play(Constant::SFX_SKILL4_90006);
-        const auto child = Place<Sentry>(skill4Prefab, Position() + Vec3(0.25f, 0, 0));
+        constexpr Vec3 kJustInFront{0.25f, 0, -0.01f};
+        const auto child = Place<Sentry>(skill4Prefab, Position() + kJustInFront);
         child->targetLayerMask = player->targetLayerMask;
         if (GameStatic::isPVPMode)
             player->summoners.emplace_back(&child->Object());
