@@ -81,39 +81,45 @@ private:
     Routine GetDataPVP()
     {
         const WaitingOverlay overlay(_dialogLoading);
-        auto opponents = GameServer::GetCompetitor(GameStatic::_myFile);
-        co_await opponents;
-        if (opponents)
-            ShowOpponents(*opponents);
-
-        auto player = GameServer::GetUserPVP(GameStatic::_myFile);
-        co_await player;
-        if (player)
-            AcceptOwnRecord(*player);
-
-        auto history = GameServer::HistoryUser(GameStatic::_myFile);
-        co_await history;
-        if (history)
-            ArenaSession::_pvpHistory = *history;
+        const std::string& userID = GameStatic::_myFile;
+        std::array loads{GetCompetitorInRank(userID), GetPlayerPVPInfor(userID), GetPlayerPVPHistory(userID)};
+        for (Routine& load : loads)
+            co_await load;
     }
 
-    void ShowOpponents(const std::vector<PlayerInfomation>& opponents)
+    Routine GetCompetitorInRank(std::string userID)
     {
-        for (size_t i = 0; i < std::min(opponents.size(), infoOpponent.size()); ++i) {
+        auto opponents = GameServer::GetCompetitor(userID);
+        co_await opponents;
+        if (!opponents)
+            co_return;
+        for (size_t i = 0; i < std::min(opponents->size(), infoOpponent.size()); ++i) {
             infoOpponent[i]->Object().SetActive(true);
-            infoOpponent[i]->SettingInfoPlayer(opponents[i]);
+            infoOpponent[i]->SettingInfoPlayer((*opponents)[i]);
         }
     }
 
-    void AcceptOwnRecord(const PlayerInfomation& player)
+    Routine GetPlayerPVPInfor(std::string userID)
     {
-        ArenaSession::_playerInfoPVP = player;
-        ArenaSession::_myTeamFormation = player.Team();
-        GameStatic::PVPEnergy = player.Energy();
-        infoPlayer->SettingInfoPlayer(player);
+        auto player = GameServer::GetUserPVP(userID);
+        co_await player;
+        if (!player)
+            co_return;
+        ArenaSession::_playerInfoPVP = *player;
+        ArenaSession::_myTeamFormation = player->Team();
+        GameStatic::PVPEnergy = player->Energy();
+        infoPlayer->SettingInfoPlayer(*player);
         _txtEnergy->SetText(Localization::Format("arenaChances", std::to_string(GameStatic::PVPEnergy)));
         _txtHorno->SetNumber(GameStatic::PVPCoin);
         btnTeamSetting->SetActive(true);
+    }
+
+    static Routine GetPlayerPVPHistory(std::string userID)
+    {
+        auto history = GameServer::HistoryUser(userID);
+        co_await history;
+        if (history)
+            ArenaSession::_pvpHistory = *history;
     }
 
     void Open(SceneObject& dialog)

@@ -11,14 +11,14 @@
 
 namespace qv {
 
-void UnitTile::Describe(Schema<UnitTile>& schema)
+void SoldierTeam::Describe(Schema<SoldierTeam>& schema)
 {
-    schema.Required("_avatar", &UnitTile::_avatar)
-        .Field("_level", &UnitTile::_level)
-        .Field("levelKey", &UnitTile::levelKey);
+    schema.Required("_avatar", &SoldierTeam::_avatar)
+        .Field("_level", &SoldierTeam::_level)
+        .Field("levelKey", &SoldierTeam::levelKey);
 }
 
-void UnitTile::SetupTeam(int id, std::optional<int> level)
+void SoldierTeam::SetupTeam(int id, std::optional<int> level)
 {
     if (const ArenaUnit* unit = id >= kFirstHeroId ? ArenaUnit::FindHero(id) : ArenaUnit::FindSoldier(id))
         _avatar->sprite = unit->Portrait();
@@ -49,7 +49,7 @@ void TeamTiles::Show(const TeamFormation& team, const UserSavePVPData& units)
 {
     Clear();
     const auto add = [this](bool isHero, const auto* record) {
-        const Ref<UnitTile> tile = AddTile(isHero);
+        const Ref<SoldierTeam> tile = AddTile(isHero);
         if (record)
             tile->SetupTeam(record->m_id, record->m_level);
     };
@@ -75,13 +75,13 @@ void TeamTiles::Clear()
     DestroyChildren(*_soldierListPos);
 }
 
-Ref<UnitTile> TeamTiles::AddTile(bool isHero)
+Ref<SoldierTeam> TeamTiles::AddTile(bool isHero)
 {
     return Instantiate(isHero ? _heroInfo : _soldierInfo, isHero ? _heroListPos : _soldierListPos)
-        ->GetComponent<UnitTile>();
+        ->GetComponent<SoldierTeam>();
 }
 
-REGISTER_COMPONENT(UnitTile);
+REGISTER_COMPONENT(SoldierTeam);
 REGISTER_COMPONENT(TeamTiles);
 
 } // namespace qv

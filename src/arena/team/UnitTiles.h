@@ -9,9 +9,9 @@ class Image;
 class Text;
 
 /// A unit's portrait on a card, with its level if the card has a place for that.
-class UnitTile final : public Component {
+class SoldierTeam final : public Component {
 public:
-    static void Describe(Schema<UnitTile>& schema);
+    static void Describe(Schema<SoldierTeam>& schema);
 
     /// An id that is no arena unit leaves the template's portrait.
     void SetupTeam(int id, std::optional<int> level);
@@ -36,7 +36,7 @@ public:
 
 private:
     void Clear();
-    Ref<UnitTile> AddTile(bool isHero);
+    Ref<SoldierTeam> AddTile(bool isHero);
 
     TemplateRef _heroInfo;
     TemplateRef _soldierInfo;
