@@ -1,12 +1,10 @@
 // The attacks of the first people: goblins, orcs, their beasts and what they raise.
 
-#include "attacks/MonsterAttackBase.h"
+#include "attacks/FlurryAttack.h"
 #include "battle/GameManager.h"
-#include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavArea.h"
-#include "state/Constant.h"
 
 namespace qv {
 namespace {
@@ -69,15 +67,10 @@ public:
     }
 };
 
-/// The blademaster. His flurry cuts twice to the left and once to the right, at those who were near when it began.
-class Attack11010 final : public MonsterAttackBase {
+/// The blademaster.
+class Attack11010 final : public FlurryAttack {
 public:
-    static void Describe(Schema<Attack11010>& schema)
-    {
-        schema.Operation("AttackSkillFirst", &Attack11010::AttackSkillFirst)
-            .Operation("AttackSkillAhead", &Attack11010::AttackSkillAhead)
-            .Operation("AttackSkillBack", &Attack11010::AttackSkillBack);
-    }
+    Attack11010() : FlurryAttack(kWhirlRadius) {}
 
     void Attack1() override { Splash(Roll(), 0.2f); }
     void Attack2() override { Strike(Roll() * 1.2f); }
@@ -85,36 +78,6 @@ public:
     {
         StrikeSoldiersAround(kWhirlRadius, [this] { return Roll() * 1.5f; });
     }
-
-private:
-    void AttackSkillFirst()
-    {
-        if (!monster->isHypnotize) {
-            colTargets.clear();
-            ForEachAround(kWhirlRadius, Constant::SOLDIER_TAG,
-                          [this](SceneObject& soldier, IHealth&) { colTargets.emplace_back(&soldier); });
-        }
-        AttackSkillAhead();
-    }
-    void AttackSkillAhead() { Cut(false); }
-    void AttackSkillBack() { Cut(true); }
-
-    void Cut(bool toTheRight)
-    {
-        const float roll = Roll();
-        if (!monster->isHypnotize) {
-            for (const Ref<SceneObject>& soldier : colTargets) {
-                if (soldier && (soldier->Position().x > Position().x) == toTheRight)
-                    soldier->GetComponent<IHealth>()->ApplyDamage(roll / 1.5f);
-            }
-        } else if (monster->monsterBase) {
-            monster->monsterBase->iHealth->ApplyDamage(roll);
-        }
-        monster->ReflectOffTarget(roll / 2);
-        SoundManager::Play(Constant::SFX_MELEE_ATTACK);
-    }
-
-    std::vector<Ref<SceneObject>> colTargets;
 };
 
 /// The boar rider, whose special is a stunning charge.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "attacks/MonsterAttackBase.h"
+#include "state/Constant.h"
+#include "units/BossController.h"
+
+namespace qv {
+
+/// The base of the bosses' attack components, with the skills that several of them share. Most bosses play the same
+/// clip in a plain turn and in a special one, and choose at its hit frame.
+class BossAttackBase : public MonsterAttackBase {
+public:
+    static void Describe(Schema<BossAttackBase>& schema);
+
+    void OnLoad() override;
+
+protected:
+    /// It has a foe, and this turn is its timed special.
+    bool IsSpecial() const { return Foe() && boss->isSpecialAtk; }
+    bool IsAtTower() const { return Foe() && Foe()->isTower; }
+    /// Its attack value, without a roll.
+    float Power() const { return static_cast<float>(boss->atk); }
+    /// A whole number from 0 to 99.
+    static int Percentile();
+
+    /// Calls `action(Unit&)` for each soldier or hero within `radius` of its centre.
+    template <class F>
+    void ForEachSoldierAround(float radius, F&& action) const
+    {
+        ForEachAround(radius, Constant::SOLDIER_TAG,
+                      [&action](SceneObject& soldier, IHealth&) { action(*soldier.GetComponent<Unit>()); });
+    }
+
+    /// Calls up three of the stage's strongest monsters.
+    void CallThreeMonsters() const;
+    /// Shows `cloud`, and poisons the soldiers within `radius`.
+    void SpreadPoison(TemplateRef cloud, float radius) const;
+    /// Drops five FireEffects around the target, which it must have.
+    void RainFire(TemplateRef fire) const;
+    /// Sends an ArrowGreenEffect along the lane.
+    void SendGreenArrow(TemplateRef arrow) const;
+    /// Sends a PushArrowEffect through the target, which it must have.
+    void SendPushArrow(TemplateRef arrow, Vec3 from) const;
+
+    Ref<BossController> boss;
+
+private:
+    /// Shown at its feet when it calls for monsters.
+    TemplateRef callEffect;
+};
+
+} // namespace qv
