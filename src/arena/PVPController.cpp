@@ -1,26 +1,106 @@
+// The course of an arena battle: the clock, the teams' health, the end and its report.
+
 #include "arena/PVPController.h"
 
+#include "arena/ArenaSession.h"
+#include "arena/protocol/GameServer.h"
+#include "arena/protocol/Pictures.h"
+#include "arena/protocol/WaitingOverlay.h"
+#include "battle/GameManager.h"
 #include "core/SoundManager.h"
+#include "engine/render/Preload.h"
 #include "engine/scene/Schema.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "state/Constant.h"
+#include "state/GameStatic.h"
 #include "units/AllyFighter.h"
 
+#include <fmt/format.h>
+
 namespace qv {
+namespace {
+
+constexpr float kSecondsBeforeStart = 5;
+
+void ShowPlayer(const PlayerInfomation& player, Text& name, Ref<Image> avatar, Ref<Image> flag)
+{
+    name.SetText(player.name);
+    Pictures::ShowAvatar(avatar, player.avatar);
+    Pictures::ShowFlag(flag, player.country);
+}
+
+bool AnyAlive(const GameManager::Side& team)
+{
+    return std::ranges::any_of(team, [](const Ref<SceneObject>& object) {
+        const Ref<AllyFighter> unit = object ? object->GetComponent<AllyFighter>() : nullptr;
+        // The Tinker is out of the scene for as long as she is a saw.
+        return unit && !unit->isDead && (object->IsActive() || unit->isPlayer);
+    });
+}
+
+} // namespace
 
 void PVPController::Describe(Schema<PVPController>& schema)
 {
-    schema.Required("_enemyHealthBar", &PVPController::_enemyHealthBar)
-        .Required("_playerHealthBar", &PVPController::_playerHealthBar)
-        .Required("_dialogWin", &PVPController::_dialogWin)
-        .Required("dialogLose", &PVPController::dialogLose);
+    using Self = PVPController;
+    schema.Required("playerPVP", &Self::playerPVP)
+        .Required("soldierPVP", &Self::soldierPVP)
+        .Required("posHero", &Self::posHero)
+        .Required("posMelee", &Self::posMelee)
+        .Required("posRange", &Self::posRange)
+        .Required("posHeroEnemy", &Self::posHeroEnemy)
+        .Required("posMeleeEnemy", &Self::posMeleeEnemy)
+        .Required("posRangeEnemy", &Self::posRangeEnemy)
+        .Required("PVPTeamLabel", &Self::PVPTeamLabel)
+        .Required("_teamBlue", &Self::_teamBlue)
+        .Required("_teamRed", &Self::_teamRed)
+        .Required("_playerHealthBar", &Self::_playerHealthBar)
+        .Required("_playerAvatar", &Self::_playerAvatar)
+        .Required("_playerFlag", &Self::_playerFlag)
+        .Required("_playerName", &Self::_playerName)
+        .Required("_enemyHealthBar", &Self::_enemyHealthBar)
+        .Required("_enemyAvatar", &Self::_enemyAvatar)
+        .Required("_enemyFlag", &Self::_enemyFlag)
+        .Required("_enemyName", &Self::_enemyName)
+        .Required("_timeBatleTxt", &Self::_timeBatleTxt)
+        .Required("_dialogWin", &Self::_dialogWin)
+        .Required("dialogLose", &Self::dialogLose)
+        .Required("_loading", &Self::_loading);
+}
+
+void PVPController::OnCreate()
+{
+    _timeBatleTxt->SetText("01:30");
+    GameStatic::isPVPMode = true;
+    Invoke(kSecondsBeforeStart, [this] { StartGame(); });
+    PrepareForBattle();
+    Preload(_loading);
+}
+
+void PVPController::SettingUIPVP()
+{
+    ShowPlayer(ArenaSession::_playerInfoPVP.value_or(PlayerInfomation()), *_playerName, _playerAvatar, _playerFlag);
+    ShowPlayer(ArenaSession::_enemyInfoPVP, *_enemyName, _enemyAvatar, _enemyFlag);
 }
 
 void PVPController::StartGame()
 {
+    if (isEnd)
+        return;
     SoundManager::Play(Constant::SFX_BattleStart);
     isStart = true;
+}
+
+void PVPController::OnUpdate()
+{
+    if (isStart && timeBatle > 0) {
+        timeBatle -= Time::Delta();
+        const int seconds = TruncateToInt(timeBatle);
+        _timeBatleTxt->SetText(fmt::format("{}:{}", seconds / 60, seconds % 60));
+    }
+    if (timeBatle <= 0)
+        EndMatch();
 }
 
 void PVPController::AddTeamHealth(bool isEnemy, float hp)
@@ -51,14 +131,9 @@ void PVPController::DamageTeam(float& current, float maximum, Image& bar, float 
 
 void PVPController::CheckEndPVP()
 {
-    const auto fighters = World::Current().FindAll<AllyFighter>();
-    const auto anyAlive = [&fighters](std::string_view tag) {
-        return std::ranges::any_of(
-            fighters, [tag](const Ref<AllyFighter>& unit) { return !unit->isDead && unit->Object().tag == tag; });
-    };
-    if (!anyAlive(Constant::SOLDIER_TAG))
+    if (!AnyAlive(GameManager::Instance->listPVPPlayer))
         EndMatch(false);
-    else if (!anyAlive(Constant::MONSTER_TAG))
+    else if (!AnyAlive(GameManager::Instance->listPVPEnemy))
         EndMatch(true);
 }
 
@@ -74,6 +149,16 @@ void PVPController::EndMatch(bool isWin)
     isStart = false;
     isEnd = true;
     (isWin ? _dialogWin : dialogLose)->SetActive(true);
+    if (ArenaSession::_playerInfoPVP)
+        StartRoutine(PostResult(isWin));
+}
+
+Routine PVPController::PostResult(bool isWin)
+{
+    const WaitingOverlay busy(_loading);
+    Routine report = GameServer::ReportBattle(
+        {*ArenaSession::_playerInfoPVP, ArenaSession::_enemyInfoPVP, _playerFormation, _opponentFormation, isWin});
+    co_await report;
 }
 
 REGISTER_COMPONENT(PVPController);

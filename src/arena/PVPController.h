@@ -1,13 +1,20 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "arena/protocol/ArenaRecords.h"
+#include "engine/render/SpriteRef.h"
+#include "engine/scene/Template.h"
+
+#include <map>
 
 namespace qv {
 
+class AllyFighter;
 class Image;
+class Text;
 
-/// The referee of an arena battle: it keeps each team's health and decides the match. Units add their hit points when
-/// they start, and report damage, heals and deaths.
+/// The referee of an arena battle. It lines up the two teams of the ArenaSession, keeps the clock and each team's
+/// health, decides the match and reports it to the server. Units add their hit points when they start, and report
+/// damage, heals and deaths.
 class PVPController final : public Component {
 public:
     static void Describe(Schema<PVPController>& schema);
@@ -29,8 +36,12 @@ public:
     /// Only the first end counts.
     void EndMatch(bool isWin);
 
+    /// The scene's director must have been created.
+    void OnCreate() override;
     void OnDestroy() override { isStart = false; }
 
+    /// The seconds left on the clock.
+    float timeBatle = 90;
     float healthEnemy = 0;
     float healthPlayer = 0;
     float healthCurrentEnemy = 0;
@@ -38,12 +49,37 @@ public:
     bool isEnd = false;
 
 private:
-    void DamageTeam(float& current, float maximum, Image& bar, float damage);
+    using Places = std::vector<Ref<SceneObject>>;
+    /// By unit id.
+    using Templates = std::map<std::string, TemplateRef>;
 
-    Ref<Image> _enemyHealthBar;
-    Ref<Image> _playerHealthBar;
-    Ref<SceneObject> _dialogWin;
-    Ref<SceneObject> dialogLose;
+    void OnUpdate() override;
+    void SettingUIPVP();
+    void DamageTeam(float& current, float maximum, Image& bar, float damage);
+    Routine PostResult(bool isWin);
+
+    // The line-up; see PVPControllerTeams.cpp.
+
+    void PrepareForBattle();
+    void LineUp(const TeamFormation& team, bool isEnemy);
+    /// Empty for an id that has no template.
+    Ref<AllyFighter> Enter(const Templates& templates, int id, std::optional<int> level, bool isEnemy);
+
+    Templates playerPVP, soldierPVP;
+    Places posHero, posMelee, posRange;
+    Places posHeroEnemy, posMeleeEnemy, posRangeEnemy;
+    /// The marker under every unit, and its two pictures.
+    TemplateRef PVPTeamLabel;
+    SpriteRef _teamBlue, _teamRed;
+
+    Ref<Image> _playerHealthBar, _playerAvatar, _playerFlag;
+    Ref<Image> _enemyHealthBar, _enemyAvatar, _enemyFlag;
+    Ref<Text> _playerName, _enemyName, _timeBatleTxt;
+    Ref<SceneObject> _dialogWin, dialogLose;
+    TemplateRef _loading;
+
+    /// The teams as they fight, for the two players' histories.
+    PVPFormationHistory _playerFormation, _opponentFormation;
 };
 
 } // namespace qv

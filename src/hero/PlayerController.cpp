@@ -108,7 +108,7 @@ void PlayerController::Initialize()
 
 void PlayerController::SetUpTagPVP()
 {
-    const bool isOpponent = GameStatic::isPVPMode && isEnemy;
+    const bool isOpponent = (GameStatic::isPVPMode || GameStatic::isArenaMode) && isEnemy;
     JoinSide(isOpponent);
     if (isOpponent)
         layerMask = targetLayerMask;

@@ -75,11 +75,16 @@ Ref<MonsterController> TestBattle::DummyMonster(Vec2 place)
 
 Ref<PVPController> TestBattle::StartArena()
 {
-    GameStatic::isPVPMode = true;
+    // It finds no teams to line up. Without its clock and its windows, it only keeps the score.
     Director()._pvpController = Make<PVPController>(R"({
-        "PVPController": { "_enemyHealthBar": "Bar", "_playerHealthBar": "Bar", "_dialogWin": "Won", "dialogLose": "Lost" },
-        "children": { "Bar": { "Image": {} }, "Won": { "active": false }, "Lost": { "active": false } }
+        "extends": "scenes/_arena#match",
+        "children": {
+            "Hud": { "active": false },
+            "Win": { "extends": "ui/_widgets#icon", "active": false },
+            "Loss": { "extends": "ui/_widgets#icon", "active": false }
+        }
     })");
+    Director()._pvpController->SetEnabled(false);
     PVPController::isStart = true;
     return Director()._pvpController;
 }

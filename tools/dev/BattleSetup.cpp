@@ -61,21 +61,26 @@ void ChooseStage(int stage, int mode)
 
 } // namespace
 
-void EnterBattle(Driver& driver, int stage, int mode)
+void EnterBattleScene(Driver& driver, const std::string& scene, const std::function<void()>& choose)
 {
     const auto settled = [] {
-        const std::string& scene = World::Current().SceneName();
-        return scene != Game::kFirstScene && Driver::IsShowing(scene);
+        const std::string& present = World::Current().SceneName();
+        return present != Game::kFirstScene && Driver::IsShowing(present);
     };
     if (!driver.Until(settled))
         throw std::runtime_error("the present scene never finished loading");
 
-    ChooseStage(stage, mode);
+    choose();
     Time::SetScale(1);
     const Ref<GameManager> earlier = GameManager::Instance;
-    Dialog_Loading::ChangeScene("game");
+    Dialog_Loading::ChangeScene(scene);
     if (!driver.Until([earlier] { return !earlier && GameManager::Instance; }))
         throw std::runtime_error("the battle did not load");
+}
+
+void EnterBattle(Driver& driver, int stage, int mode)
+{
+    EnterBattleScene(driver, "game", [=] { ChooseStage(stage, mode); });
 }
 
 void ReferenceBattle::Load() const

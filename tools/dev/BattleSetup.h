@@ -2,9 +2,15 @@
 
 #include "state/Records.h"
 
+#include <functional>
+
 namespace qv {
 
 class Driver;
+
+/// Once the present scene has settled, calls `choose` and changes to a battle's scene behind the curtain. Returns when
+/// that is loaded.
+void EnterBattleScene(Driver& driver, const std::string& scene, const std::function<void()>& choose);
 
 /// Goes into a stage (from 1) as the stage dialog's button does, from any scene and whatever is locked. Returns when
 /// the battle's scene is loaded.

@@ -1,3 +1,4 @@
+#include "dev/ArenaSetup.h"
 #include "dev/AutoPlayer.h"
 #include "dev/BattleSetup.h"
 #include "dev/Driver.h"
@@ -9,6 +10,8 @@
 #include "state/UserSaveData.h"
 
 #include <fmt/format.h>
+
+#include <sstream>
 
 namespace qv {
 namespace {
@@ -75,6 +78,23 @@ void RunBattle(Driver& driver, const Arguments& arguments)
     EnterBattle(driver, arguments.Integer(0), arguments.Integer(1));
 }
 
+/// A level, and after it the text of the units' ids.
+Lineup LineupAt(const Arguments& arguments, size_t index)
+{
+    Lineup lineup{arguments.Integer(index), {}};
+    std::istringstream ids(arguments.words[index + 1]);
+    for (int id = 0; ids >> id;)
+        lineup.ids.push_back(id);
+    if (!ids.eof())
+        throw std::runtime_error("expected unit ids with spaces between them");
+    return lineup;
+}
+
+void RunSpar(Driver& driver, const Arguments& arguments)
+{
+    EnterBattleScene(driver, "PVPMode", [&arguments] { ChooseTeams(LineupAt(arguments, 0), LineupAt(arguments, 2)); });
+}
+
 void RunAutoplay(Driver& driver, const Arguments& arguments)
 {
     const float limit = arguments.NumberOr(0, AutoPlayer::kDefaultLimit);
@@ -122,6 +142,7 @@ constexpr ScriptCommand kCommands[] = {
     {"drag", "X1 Y1 X2 Y2", 4, 4, RunDrag},
     {"type", "\"TEXT\"", 1, 1, RunType},
     {"battle", "STAGE MODE", 2, 2, RunBattle},
+    {"spar", "LEVEL \"IDS\" OPPONENT-LEVEL \"IDS\"", 4, 4, RunSpar},
     {"autoplay", "[LIMIT]", 0, 1, RunAutoplay},
     {"autoplay-for", "SECONDS", 1, 1, RunPlayFor},
     {"texts", "", 0, 0, RunTexts},

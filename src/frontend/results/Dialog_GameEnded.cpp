@@ -10,6 +10,7 @@ namespace qv {
 namespace {
 
 constexpr int kFirstStageWithAdverts = 5;
+constexpr float kStarGrowTime = 0.25f;
 
 /// The window of a lost battle.
 class Dialog_GameOver final : public Dialog_GameEnded {
@@ -43,6 +44,14 @@ void Dialog_GameEnded::CheckAds(bool always)
         IronManager::Instance()->showChaping();
     ++GameStatic::coutAds;
     DataManager::SaveGame();
+}
+
+void Dialog_GameEnded::ShowStars(std::span<const Ref<SceneObject>> stars, int count)
+{
+    for (int i = 0; i < std::ssize(stars); ++i) {
+        stars[i]->SetActive(i < count);
+        Tweens::Scale(*this, *stars[i], {0, 0}, kStarGrowTime).From().SetEase(Ease::Linear);
+    }
 }
 
 REGISTER_COMPONENT(Dialog_GameEnded);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
+
 namespace qv {
 
 /// The plainest window at the end of a battle: it only leads back to the map.
@@ -14,6 +16,8 @@ public:
 protected:
     /// Asks for an advert after every second result from the sixth stage on, or `always`; then saves.
     static void CheckAds(bool always);
+    /// Grows the first `count` stars from nothing, all at once, and hides the others.
+    void ShowStars(std::span<const Ref<SceneObject>> stars, int count);
 };
 
 } // namespace qv

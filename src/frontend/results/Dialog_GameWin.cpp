@@ -10,7 +10,6 @@
 namespace qv {
 namespace {
 
-constexpr float kStarGrowTime = 0.25f;
 constexpr Vec2 kBackHighlight{240, 90};
 
 bool StageHasModes()
@@ -59,11 +58,7 @@ void Dialog_GameWin::SetStar()
         ++GameStatic::TrackingStarEarned;
     }
 
-    const int shown = earlyReplay ? 1 : mode;
-    for (int i = 0; i < kStarsPerStage; ++i) {
-        stars[i]->SetActive(i < shown);
-        Tweens::Scale(*this, *stars[i], {0, 0}, kStarGrowTime).From().SetEase(Ease::Linear);
-    }
+    ShowStars(stars, earlyReplay ? 1 : mode);
 }
 
 void Dialog_GameWin::AnimationEnded()
