@@ -3,8 +3,8 @@
 #include "arena/PVPController.h"
 
 #include "arena/ArenaSession.h"
+#include "arena/lobby/PlayerPlate.h"
 #include "arena/protocol/GameServer.h"
-#include "arena/protocol/Pictures.h"
 #include "arena/protocol/WaitingOverlay.h"
 #include "battle/GameManager.h"
 #include "core/SoundManager.h"
@@ -22,13 +22,6 @@ namespace qv {
 namespace {
 
 constexpr float kSecondsBeforeStart = 5;
-
-void ShowPlayer(const PlayerInfomation& player, Text& name, Ref<Image> avatar, Ref<Image> flag)
-{
-    name.SetText(player.name);
-    Pictures::ShowAvatar(avatar, player.avatar);
-    Pictures::ShowFlag(flag, player.country);
-}
 
 bool AnyAlive(const GameManager::Side& team)
 {
@@ -56,13 +49,9 @@ void PVPController::Describe(Schema<PVPController>& schema)
         .Required("_teamBlue", &Self::_teamBlue)
         .Required("_teamRed", &Self::_teamRed)
         .Required("_playerHealthBar", &Self::_playerHealthBar)
-        .Required("_playerAvatar", &Self::_playerAvatar)
-        .Required("_playerFlag", &Self::_playerFlag)
-        .Required("_playerName", &Self::_playerName)
+        .Required("_playerPlate", &Self::_playerPlate)
         .Required("_enemyHealthBar", &Self::_enemyHealthBar)
-        .Required("_enemyAvatar", &Self::_enemyAvatar)
-        .Required("_enemyFlag", &Self::_enemyFlag)
-        .Required("_enemyName", &Self::_enemyName)
+        .Required("_enemyPlate", &Self::_enemyPlate)
         .Required("_timeBatleTxt", &Self::_timeBatleTxt)
         .Required("_dialogWin", &Self::_dialogWin)
         .Required("dialogLose", &Self::dialogLose)
@@ -80,8 +69,8 @@ void PVPController::OnCreate()
 
 void PVPController::SettingUIPVP()
 {
-    ShowPlayer(ArenaSession::_playerInfoPVP.value_or(PlayerInfomation()), *_playerName, _playerAvatar, _playerFlag);
-    ShowPlayer(ArenaSession::_enemyInfoPVP, *_enemyName, _enemyAvatar, _enemyFlag);
+    _playerPlate->SetUpPlayerInfo();
+    _enemyPlate->Show(ArenaSession::_enemyInfoPVP);
 }
 
 void PVPController::StartGame()

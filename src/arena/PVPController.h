@@ -10,6 +10,7 @@ namespace qv {
 
 class AllyFighter;
 class Image;
+class PlayerPlate;
 class Text;
 
 /// The referee of an arena battle. It lines up the two teams of the ArenaSession, keeps the clock and each team's
@@ -72,9 +73,9 @@ private:
     TemplateRef PVPTeamLabel;
     SpriteRef _teamBlue, _teamRed;
 
-    Ref<Image> _playerHealthBar, _playerAvatar, _playerFlag;
-    Ref<Image> _enemyHealthBar, _enemyAvatar, _enemyFlag;
-    Ref<Text> _playerName, _enemyName, _timeBatleTxt;
+    Ref<Image> _playerHealthBar, _enemyHealthBar;
+    Ref<PlayerPlate> _playerPlate, _enemyPlate;
+    Ref<Text> _timeBatleTxt;
     Ref<SceneObject> _dialogWin, dialogLose;
     TemplateRef _loading;
 

@@ -23,7 +23,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr int kMelee = 61001;
-constexpr int kRanged = 63001;
+constexpr int kRanged = 63002;
 constexpr int kTinker = 90006;
 
 /// The real scene, against a server that notes what is posted and accepts it.
@@ -106,7 +106,7 @@ TEST_F(Match, AWinIsReportedOnceWithBothTeamsAndLeadsBackToTheMap)
     ASSERT_THAT(posts, ElementsAre(StartsWith("ChangeRank"), StartsWith("UpdateHistoryUser"),
                                    StartsWith("UpdateHistoryOpponent")));
     EXPECT_THAT(posts[1], HasSubstr(EncodeForm({{"myTeam", R"({"idSoldier":["90001","61001"],"levelSoldier":[30,30]})"},
-                                                {"yourTeam", R"({"idSoldier":["63001"],"levelSoldier":[2]})"}})));
+                                                {"yourTeam", R"({"idSoldier":["63002"],"levelSoldier":[2]})"}})));
 
     Driver driver(GetGame());
     driver.Press({"OnClickBackMap"});
