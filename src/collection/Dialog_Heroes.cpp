@@ -53,7 +53,7 @@ void Dialog_Heroes::Describe(Schema<Dialog_Heroes>& schema)
         .Required("headTransform", &Dialog_Heroes::headTransform)
         .Required("vikingNoti", &Dialog_Heroes::vikingNoti)
         .Required("dragonNoti", &Dialog_Heroes::dragonNoti)
-        .Required("avatars", &Dialog_Heroes::avatars)
+        .Required("spriteAvatrs", &Dialog_Heroes::spriteAvatrs)
         .Required("imgMaskAvatar", &Dialog_Heroes::imgMaskAvatar)
         .Required("txtLevel", &Dialog_Heroes::txtLevel)
         .Required("txtHp", &Dialog_Heroes::txtHp)
@@ -165,7 +165,7 @@ void Dialog_Heroes::setHeroDetail(int idxHero)
         imgIconSkill[slot]->sprite = spriteIconSkill[idxHero].arrSprite.at(slot);
     FlashPortrait();
     for (int idx = 0; idx < kHeroCount; ++idx)
-        avatars[idx]->SetActive(idx == idxHero);
+        spriteAvatrs[idx]->SetActive(idx == idxHero);
     ShowOnly(*img_icon_soul, RewardIcons::Get().heroSouls[idxHero]);
 
     setProperties();

@@ -65,7 +65,7 @@ private:
     Ref<SceneObject> dragonNoti;
 
     /// Each hero's living portrait; one is active.
-    PerHero<Ref<SceneObject>> avatars;
+    PerHero<Ref<SceneObject>> spriteAvatrs;
     Ref<Image> imgMaskAvatar;
     Ref<Text> txtLevel;
     Ref<Text> txtHp;

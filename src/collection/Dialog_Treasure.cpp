@@ -40,13 +40,13 @@ public:
 
     const Chest& GetChest() const { return *chest; }
     const SceneObject& Button() const { return *button; }
-    bool IsFree() const { return isFree; }
+    bool IsFree() const { return _isFree; }
 
     /// Asks its price, without a countdown.
     void ResetTime()
     {
-        isFree = false;
-        isCounting = false;
+        _isFree = false;
+        _isReady = false;
         txtButton->SetText(PriceTag(*chest));
     }
 
@@ -57,7 +57,7 @@ public:
         const TimeSpan waited = WallClock::Now() - lastOpened;
         ResetTime();
         txtTime->Object().SetActive(true);
-        isCounting = waited >= TimeSpan::zero();
+        _isReady = waited >= TimeSpan::zero();
         secondsLeft = static_cast<double>(chest->freeEvery - waited.count());
         CountDown(0);
     }
@@ -70,7 +70,7 @@ public:
 
     void CountDown(double seconds)
     {
-        if (!isCounting)
+        if (!_isReady)
             return;
         secondsLeft -= seconds;
         if (secondsLeft < 1)
@@ -81,8 +81,8 @@ public:
 
     void MakeFree()
     {
-        isFree = true;
-        isCounting = false;
+        _isFree = true;
+        _isReady = false;
         txtTime->Object().SetActive(false);
         txtButton->SetText("Free");
     }
@@ -105,8 +105,9 @@ private:
 
     /// A float would lose whole seconds a minute from a wait of many hours.
     double secondsLeft = 0;
-    bool isCounting = false;
-    bool isFree = false;
+    /// The countdown runs.
+    bool _isReady = false;
+    bool _isFree = false;
 };
 
 /// Turns diamonds, or waiting, into reward cards.
@@ -137,9 +138,9 @@ public:
     {
         SlidingDialog::OnEnable();
         if (IsDue(kSilverLesson)) {
-            Teach(kSilverLesson, silver, Chests::Get().silverGift);
+            Teach(kSilverLesson, silver, GetTreasureGaren);
         } else if (IsDue(kGoldLesson)) {
-            Teach(kGoldLesson, gold, Chests::Get().goldGift);
+            Teach(kGoldLesson, gold, GetGoldTreasure);
         } else {
             silver.Measure();
             gold.Measure();
@@ -214,6 +215,9 @@ private:
         return paid;
     }
 
+    static void GetTreasureGaren() { Dialog_View::Show(std::array{Chests::Get().silverGift.Grant()}); }
+    static void GetGoldTreasure() { Dialog_View::Show(std::array{Chests::Get().goldGift.Grant()}); }
+
     static bool IsDue(const Lesson& lesson)
     {
         Tutorials& tutorials = SceneWidget::Instance()->tutorials;
@@ -221,14 +225,13 @@ private:
                !tutorials.GetTutorial(lesson.giftStep).IsComplete();
     }
 
-    void Teach(const Lesson& lesson, ChestTimer& timer, const Reward& gift)
+    void Teach(const Lesson& lesson, ChestTimer& timer, void (*giveGift)())
     {
-        StartRoutine(CoroutineUtils::WaitSeconds(kLessonDelay, [this, &lesson, &timer, &gift] {
+        StartRoutine(CoroutineUtils::WaitSeconds(kLessonDelay, [this, &lesson, &timer, giveGift] {
             if (IsClosing())
                 return;
             timer.MakeFree();
-            OfferStep(lesson.giftStep, timer.Button(), lesson.highlight,
-                      [&gift] { Dialog_View::Show(std::array{gift.Grant()}); });
+            OfferStep(lesson.giftStep, timer.Button(), lesson.highlight, giveGift);
         }));
     }
 

@@ -14,7 +14,8 @@ struct StarBand {
     int stars;
 };
 
-constexpr StarBand kStarGate[] = {{19, 9}, {24, 30}, {29, 50}, {34, 90}, {39, 115}, {44, 130}, {54, 190}, {59, 230}};
+constexpr StarBand starLvlUpgrade[] = {{19, 9},   {24, 30},  {29, 50},  {34, 90},
+                                       {39, 115}, {44, 130}, {54, 190}, {59, 230}};
 
 constexpr float kSoulGrowth = 1.08f;
 constexpr float kRuneExponent = 1.1f;
@@ -25,7 +26,7 @@ constexpr float kRuneBaseCost = 12;
 int StarsToLeave(int level)
 {
     int stars = 0;
-    for (const StarBand& band : kStarGate) {
+    for (const StarBand& band : starLvlUpgrade) {
         if (level >= band.firstLevel)
             stars = band.stars;
     }

@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 class Trophies : public CollectionFixture {
 protected:
     static const BaseAchievement& Main(size_t id) { return Achievements::GetAchievements()[id]; }
-    static const BaseAchievement& Daily(size_t id) { return Achievements::GetDailyAchievements()[id]; }
+    static const BaseAchievement& Daily(size_t id) { return DailyAchievements::GetDailyAchievements()[id]; }
 
     /// Of the tab that is shown.
     void TapRow(size_t row)

@@ -36,6 +36,9 @@ public:
     void GoToBattle()
     {
         FollowTutorial();
+        // A game that was killed may have lost what the step spends, and then the next step waits until it is earned.
+        if (hands.TryPress({"OnClickExit", {}, {}}))
+            FollowTutorial();
         if (Driver::IsShowing("map")) {
             const auto stage = std::ranges::count(GameStatic::StagePrefs, 1, &StagePrefs::unlock);
             Press(stage == 1 ? "OnClickBoss" : "OnClickFlag", "Stage" + std::to_string(stage));
@@ -46,14 +49,14 @@ public:
         hands.UntilScene("game");
         for (int second = 0; second < 3 || Time::Scale() == 0; ++second) {
             ASSERT_LT(second, 20) << "the battle stays frozen";
-            (void)Fight(1);
+            Fight();
         }
         ASSERT_TRUE(GameManager::Instance->IsStarted());
     }
 
     void Win()
     {
-        for (int second = 0; !Fight(1); ++second)
+        for (int second = 0; !Fight(); ++second)
             ASSERT_LT(second, AutoPlayer::kDefaultLimit);
         ASSERT_EQ(GameStatic::IsWinOrLose(), 1);
         BackToMap();
@@ -92,11 +95,14 @@ private:
         }
     }
 
-    bool Fight(float seconds)
+    /// For about a second, in turns too short for two steps.
+    bool Fight()
     {
-        const bool decided = fighter.Play(seconds);
-        watch();
-        return decided;
+        for (int turn = 0; turn < 4 && !GameManager::IsDecided(); ++turn) {
+            (void)fighter.Play(0.1f);
+            watch();
+        }
+        return GameManager::IsDecided();
     }
 
     void BackToMap()
@@ -159,7 +165,8 @@ std::map<int, std::array<std::string, 2>> SavesAlongTheTutorial()
 TEST(LongTutorial, ARestartAfterAnyStepStillLeadsToABattle)
 {
     const auto saves = SavesAlongTheTutorial();
-    ASSERT_EQ(saves.size(), Tutorials::kStepCount + 1);
+    for (int done = 0; done <= Tutorials::kStepCount; ++done)
+        EXPECT_TRUE(saves.contains(done)) << "no save after " << done << " steps";
     for (const auto& [done, both] : saves) {
         for (const std::string& save : both) {
             SCOPED_TRACE(testing::Message() << "after " << done << " steps");

@@ -167,17 +167,17 @@ AchievementPrefs& BaseAchievement::Flags() const
 
 std::span<const BaseAchievement> Achievements::GetAchievements()
 {
-    static const std::vector<BaseAchievement> table = Load("data/achievements#main");
+    static const std::vector<BaseAchievement> table = BaseAchievement::LoadTable("data/achievements#main");
     return table;
 }
 
-std::span<const BaseAchievement> Achievements::GetDailyAchievements()
+std::span<const BaseAchievement> DailyAchievements::GetDailyAchievements()
 {
-    static const std::vector<BaseAchievement> table = Load("data/achievements#daily");
+    static const std::vector<BaseAchievement> table = BaseAchievement::LoadTable("data/achievements#daily");
     return table;
 }
 
-std::vector<BaseAchievement> Achievements::Load(std::string_view path)
+std::vector<BaseAchievement> BaseAchievement::LoadTable(std::string_view path)
 {
     auto table = Read<std::vector<BaseAchievement>>(Content::Load(path));
     for (int id = 0; id < std::ssize(table); ++id)

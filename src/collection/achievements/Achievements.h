@@ -19,6 +19,9 @@ class BaseAchievement {
 public:
     static void Describe(Schema<BaseAchievement>& schema);
 
+    /// The list at that path, each entry with its place as its id.
+    static std::vector<BaseAchievement> LoadTable(std::string_view path);
+
     int Id() const { return id; }
     bool IsDaily() const;
     SpriteRef Icon() const;
@@ -48,8 +51,6 @@ public:
     void Reward() const;
 
 private:
-    friend struct Achievements;
-
     int Count() const;
     AchievementPrefs& Flags() const;
 
@@ -62,13 +63,14 @@ private:
     int rewardValue = 0;
 };
 
-/// The two tables, each in the order of its ids.
-struct Achievements {
-    static std::span<const BaseAchievement> GetAchievements();
-    static std::span<const BaseAchievement> GetDailyAchievements();
+// The two tables, each in the order of its ids.
 
-private:
-    static std::vector<BaseAchievement> Load(std::string_view path);
-};
+namespace Achievements {
+std::span<const BaseAchievement> GetAchievements();
+}
+
+namespace DailyAchievements {
+std::span<const BaseAchievement> GetDailyAchievements();
+}
 
 } // namespace qv

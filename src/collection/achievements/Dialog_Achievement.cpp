@@ -69,7 +69,7 @@ private:
         _achievement->Reward();
         // The last daily achievement is for claiming all the others.
         if (_achievement->IsDaily())
-            Achievements::GetDailyAchievements().back().Update();
+            DailyAchievements::GetDailyAchievements().back().Update();
         GuiUnlockAchievement();
         SetButton();
         EventManager::TriggerEvent(EventID::Notification::Achievement);
@@ -118,14 +118,14 @@ bool Dialog_Achievement::OnNofiticationAchievement()
         return entry.IsClaimable();
     };
     return std::ranges::any_of(Achievements::GetAchievements(), isWaiting) ||
-           std::ranges::any_of(Achievements::GetDailyAchievements(), isWaiting);
+           std::ranges::any_of(DailyAchievements::GetDailyAchievements(), isWaiting);
 }
 
 void Dialog_Achievement::OnEnable()
 {
     SlidingDialog::OnEnable();
     listItems = Fill(*scroll, Achievements::GetAchievements());
-    listDailyItems = Fill(*scrollDaily, Achievements::GetDailyAchievements());
+    listDailyItems = Fill(*scrollDaily, DailyAchievements::GetDailyAchievements());
 }
 
 void Dialog_Achievement::OnDisable()
@@ -141,7 +141,7 @@ void Dialog_Achievement::OnDisable()
 /// Only the daily rows follow their counters while the dialog is open.
 void Dialog_Achievement::OnUpdate()
 {
-    for (const BaseAchievement& entry : Achievements::GetDailyAchievements())
+    for (const BaseAchievement& entry : DailyAchievements::GetDailyAchievements())
         entry.Update();
     for (const Ref<AchievementItem>& row : listDailyItems)
         row->ShowProgress();

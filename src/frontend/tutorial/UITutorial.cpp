@@ -14,6 +14,7 @@ void UITutorial::Describe(Schema<UITutorial>& schema)
         .Required("bubble", &UITutorial::bubble)
         .Required("hint", &UITutorial::hint)
         .Field("bubbleMargin", &UITutorial::bubbleMargin)
+        .Field("bubbleAtTop", &UITutorial::bubbleAtTop)
         .Operation("OnClick", &UITutorial::OnClick);
 }
 
@@ -40,7 +41,10 @@ void UITutorial::PlaceBubble()
     const Vec2 target = mask->AnchoredPosition();
     const float gap = (mask->Size().y + bubble->Size().y) / 2 + bubbleMargin;
     const float reach = (Object().Size().x - bubble->Size().x) / 2 - bubbleMargin;
-    bubble->SetAnchoredPosition({Clamp(target.x, -reach, reach), target.y + (target.y > 0 ? -gap : gap)});
+    const bool atTop = std::ranges::count(bubbleAtTop, _tutorial->Index()) > 0;
+    const float top = (Object().Size().y - bubble->Size().y) / 2;
+    const float beside = target.y + (target.y > 0 ? -gap : gap);
+    bubble->SetAnchoredPosition({Clamp(target.x, -reach, reach), atTop ? top - bubbleMargin / 2 : beside});
 }
 
 REGISTER_COMPONENT(UITutorial);

@@ -26,6 +26,8 @@ private:
     Ref<Text> hint;
     /// The least space between the bubble and both the mask and the screen's edge.
     float bubbleMargin = 0;
+    /// The steps whose bubble would hide what it speaks of, and goes to the top of the screen instead.
+    std::vector<int> bubbleAtTop;
 
     /// The step destroys this overlay before it ends itself.
     BaseTutorial* _tutorial = nullptr;

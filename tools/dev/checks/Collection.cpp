@@ -101,7 +101,8 @@ void CheckAchievements(ContentCheck& check, std::string_view name, std::span<con
 void AchievementTables(ContentCheck& check)
 {
     CheckAchievements(check, "main", Achievements::GetAchievements(), GameStatic::AchievementPrefs.size());
-    CheckAchievements(check, "daily", Achievements::GetDailyAchievements(), GameStatic::DailyAchievementPrefs.size());
+    CheckAchievements(check, "daily", DailyAchievements::GetDailyAchievements(),
+                      GameStatic::DailyAchievementPrefs.size());
 }
 
 } // namespace
