@@ -148,11 +148,7 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
 
 TEST_F(Combat, ABossGuardsItsSpotUntilTheLastWaveAndThenHunts)
 {
-    const auto source = Read<TemplateRef>(Content::Adopt(R"({
-        "extends": "npc/boss/_boss", "id": 11001, "figure": "ogre-glutton", "height": 1.4,
-        "BossController": { "monsterItemBase": { "id": 20014, "baseHp": 1000, "baseAtk": 50, "atkRange": 0.8, "atkSpeed": 1, "moveSpeed": 1 } }
-    })"));
-    const auto boss = Enemy<BossController>(source);
+    const auto boss = Enemy<BossController>(TemplateRef::Load("npc/boss/20014"));
     const auto intruder = DummySoldier({-2, 0});
     ASSERT_TRUE(Until([&] { return Lost(*intruder) > 0; }));
 

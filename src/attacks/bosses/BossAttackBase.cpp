@@ -42,23 +42,25 @@ void BossAttackBase::CallThreeMonsters() const
 void BossAttackBase::SpreadPoison(TemplateRef cloud, float radius) const
 {
     Place(cloud, Position());
-    ForEachSoldierAround(radius, [this](Unit& soldier) { soldier.Poison(Power() * kPoisonShare); });
+    ForEachSoldierAround(radius, [this](Unit& soldier) { soldier.Poison(FixedDamage() * kPoisonShare); });
 }
 
 void BossAttackBase::RainFire(TemplateRef fire) const
 {
+    if (!Foe())
+        return;
     const Vec3 aim = boss->target->Position();
     for (int i = 0; i < kFires; ++i) {
         const auto flame = Place<FireEffect>(fire, {Vec2(aim) + Random::InsideUnitCircle() * kFireSpread, 0});
         flame->targetPos = aim;
-        flame->damage = Power();
+        flame->damage = FixedDamage();
     }
 }
 
 void BossAttackBase::SendGreenArrow(TemplateRef arrow) const
 {
     const auto wave = Place<ArrowGreenEffect>(arrow, {Center(), 0});
-    wave->damage = Power();
+    wave->damage = FixedDamage();
     wave->isFlip = boss->isFacing;
     wave->Sweep(boss->Forward(), Center().x + boss->Forward() * kArrowReach);
     boss->iHealth->AdditionHealth(boss->atk * 2);
@@ -66,6 +68,8 @@ void BossAttackBase::SendGreenArrow(TemplateRef arrow) const
 
 void BossAttackBase::SendPushArrow(TemplateRef arrow, Vec3 from) const
 {
+    if (!Foe())
+        return;
     const auto wave = Place<PushArrowEffect>(arrow, from);
     wave->isFace = !boss->isFacing;
     wave->Sweep(boss->Forward(), boss->target->Position().x + boss->Forward() * kArrowReach);

@@ -18,8 +18,6 @@ protected:
     /// It has a foe, and this turn is its timed special.
     bool IsSpecial() const { return Foe() && boss->isSpecialAtk; }
     bool IsAtTower() const { return Foe() && Foe()->isTower; }
-    /// Its attack value, without a roll.
-    float Power() const { return static_cast<float>(boss->atk); }
     /// A whole number from 0 to 99.
     static int Percentile();
 
@@ -35,11 +33,11 @@ protected:
     void CallThreeMonsters() const;
     /// Shows `cloud`, and poisons the soldiers within `radius`.
     void SpreadPoison(TemplateRef cloud, float radius) const;
-    /// Drops five FireEffects around the target, which it must have.
+    /// Drops five FireEffects around the target, if it has one.
     void RainFire(TemplateRef fire) const;
     /// Sends an ArrowGreenEffect along the lane.
     void SendGreenArrow(TemplateRef arrow) const;
-    /// Sends a PushArrowEffect through the target, which it must have.
+    /// Sends a PushArrowEffect through the target, if it has one.
     void SendPushArrow(TemplateRef arrow, Vec3 from) const;
 
     Ref<BossController> boss;

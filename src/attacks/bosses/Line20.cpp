@@ -229,7 +229,7 @@ private:
     void HealAround() const
     {
         Place(healEffect, Position());
-        const int heal = RoundToInt(Power() * 0.3f);
+        const int heal = RoundToInt(FixedDamage() * 0.3f);
         ForEachVictim(Center(), 2.5f, boss->selfLayerMask, Constant::MONSTER_TAG,
                       [heal](SceneObject& ally, IHealth&) { ally.GetComponent<IEffect>()->RecoverHp(3, 0.5f, heal); });
     }

@@ -16,7 +16,7 @@ public:
     void Attack2() override { Splash(Roll(), 0.3f); }
     void Skill1() override
     {
-        StrikeSoldiersAround(2, [this] { return Power() * 2.2f; });
+        StrikeSoldiersAround(2, [this] { return FixedDamage() * 2.2f; });
     }
     /// Each of the three rays hurts all that it crosses.
     void Skill2() override
@@ -25,14 +25,14 @@ public:
             const Vec2 origin = Vec2(Position()) + Vec2(0, ray * boss->verticalDistanceBetweenRays);
             for (const Collider* hit : Physics::RaycastAll(origin, {boss->Forward(), 0}, 2, boss->targetLayerMask)) {
                 if (hit->Object().tag == Constant::SOLDIER_TAG)
-                    hit->GetComponent<IHealth>()->ApplyDamage(Power() * 3);
+                    hit->GetComponent<IHealth>()->ApplyDamage(FixedDamage() * 3);
             }
         }
     }
     void Skill3() override
     {
         ForEachSoldierAround(2.2f, [this](Unit& soldier) {
-            soldier.iHealth->ApplyDamage(Power());
+            soldier.iHealth->ApplyDamage(FixedDamage());
             soldier.Stun(3);
         });
     }
@@ -104,7 +104,8 @@ private:
     TemplateRef _bulletFire;
 };
 
-/// A boss with one kind of blow, which in a special turn is followed by a skill.
+/// A boss with one kind of blow, which in a special turn is followed by a skill. After a blow that kills, a skill
+/// that needs the target comes to nothing.
 class BlowThenSkill : public BossAttackBase {
 public:
     void Attack1() final
@@ -112,8 +113,7 @@ public:
         if (!Foe())
             return;
         Blow();
-        // A blow that kills takes the target away, and the skill with it.
-        if (IsSpecial())
+        if (boss->isSpecialAtk)
             CallSkill();
     }
     void Attack2() final { Attack1(); }
@@ -152,6 +152,8 @@ private:
 
     void CallMeteor()
     {
+        if (!Foe())
+            return;
         const auto meteor = Instantiate(skillMeteor, boss->target->Position())->GetComponent<Skill1_13007>();
         meteor->damage = static_cast<float>(boss->atkMax);
         meteor->targetLayerMark = boss->targetLayerMask;
