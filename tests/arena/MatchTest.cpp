@@ -3,7 +3,6 @@
 #include "battle/GameManager.h"
 #include "dev/ArenaSetup.h"
 #include "dev/Driver.h"
-#include "engine/io/Record.h"
 #include "engine/net/Web.h"
 #include "engine/ui/Text.h"
 #include "hero/PlayerController.h"
