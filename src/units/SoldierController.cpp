@@ -174,7 +174,7 @@ void SoldierController::SetUpTagPVP()
 
 void SoldierController::CaclulateHealthPVP()
 {
-    if (!GameStatic::isPVPMode)
+    if (!GameStatic::isPVPMode || std::exchange(isInTeamHealth, true))
         return;
     if (!_pvpController)
         _pvpController = World::Current().FindFirst<PVPController>();

@@ -28,6 +28,8 @@ public:
 
     /// Takes the tag and layers of its arena team.
     virtual void SetUpTagPVP();
+    /// Adds its hit points to its arena team's, once.
+    void CaclulateHealthPVP();
     /// Does nothing when it is dead already.
     virtual void Dead();
     virtual void TargetFinding();
@@ -91,7 +93,6 @@ private:
     void Trigger(Move move) override;
 
     void CalculateStats();
-    void CaclulateHealthPVP();
     void StandingState();
     void ChasingState();
     void AttackingState();
@@ -115,6 +116,7 @@ private:
     float timeRefreshFinding = 0;
     /// A soldier that does not come from a pool sets itself up in its first frame.
     bool isSetUp = false;
+    bool isInTeamHealth = false;
 };
 
 } // namespace qv

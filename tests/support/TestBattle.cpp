@@ -13,6 +13,11 @@ TemplateRef UnitTemplate(const std::string& folder, int id)
     return TemplateRef::Load("npc/" + folder + "/" + std::to_string(id));
 }
 
+TemplateRef SoldierTemplate(int id)
+{
+    return UnitTemplate(id < static_cast<int>(EnumID::SoldierID::ID_61001) ? "soldier" : "summoner", id);
+}
+
 Ref<SoldierController> PlaceSoldier(TemplateRef source, Vec3 position)
 {
     const auto soldier = PoolManager::instance()->Reuse<SoldierController>(source, position);
@@ -55,7 +60,7 @@ Vec3 TestBattle::At(Vec2 place)
 
 Ref<SoldierController> TestBattle::Soldier(int id, Vec2 place)
 {
-    return PlaceSoldier(UnitTemplate("soldier", id), At(place));
+    return PlaceSoldier(SoldierTemplate(id), At(place));
 }
 
 Ref<MonsterController> TestBattle::Monster(int id, Vec2 place)
@@ -91,9 +96,7 @@ Ref<PVPController> TestBattle::StartArena()
 
 Ref<SoldierController> TestBattle::ArenaSoldier(int id, bool isEnemy, Vec2 place)
 {
-    return Director()
-        .SpawnSoldier(UnitTemplate("soldier", id), At(place), 0, isEnemy)
-        ->GetComponent<SoldierController>();
+    return Director().SpawnSoldier(SoldierTemplate(id), At(place), 0, isEnemy)->GetComponent<SoldierController>();
 }
 
 } // namespace qv

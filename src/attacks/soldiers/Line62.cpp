@@ -98,10 +98,13 @@ public:
     void Attack1() override { Splash(Roll(), kSweepRadius); }
     void Skill1() override
     {
-        // The bear comes first, so that an arena team is never without a member in between.
-        const Ref<SceneObject> bear = soldier->gameManager->SpawnSoldier(bearPrefab, Position(), 0, soldier->isEnemy);
+        const Ref<SceneObject> copy = soldier->gameManager->SpawnSoldier(bearPrefab, Position(), 0, soldier->isEnemy);
         Instantiate(effectTranform, Position());
-        bear->GetComponent<IReusable>()->OnObjectReuse();
+        const auto bear = copy->GetComponent<SoldierController>();
+        bear->OnObjectReuse();
+        // The bear must count for its arena team by now, or the last Druid's change would lose the match.
+        bear->SetUpTagPVP();
+        bear->CaclulateHealthPVP();
         soldier->Dead();
     }
 
