@@ -219,7 +219,7 @@ void AllyFighter::LockFor(float time)
 
 void AllyFighter::Shove(Status status, float time, float step)
 {
-    effects.Slide(status, time, [this, step](float) { SetPosition(Position() + Vec3(step, 0, 0)); });
+    effects.Slide(status, time, [this, step](float) { PushTo(Position() + Vec3(step, 0, 0)); });
 }
 
 } // namespace qv

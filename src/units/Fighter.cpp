@@ -5,7 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/io/Json.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavArea.h"
 #include "state/Constant.h"
+#include "state/GameStatic.h"
 
 namespace qv {
 namespace {
@@ -160,10 +162,13 @@ void Fighter::KnockBack(float direction)
     if (!effects.Accepts(Status::PushAndSlow))
         return;
     knockedFrom = unit.Position();
-    const auto slide = [this, direction](float progress) {
-        unit.SetPosition(knockedFrom + Vec3(direction * progress, 0, 0));
-    };
+    const auto slide = [this, direction](float progress) { PushTo(knockedFrom + Vec3(direction * progress, 0, 0)); };
     effects.Slide(Status::PushAndSlow, kKnockBackTime, slide, [this] { unit.Slow(); });
+}
+
+void Fighter::PushTo(Vec3 position) const
+{
+    unit.SetPosition(GameStatic::isPVPMode ? Vec3(NavArea::ClosestValidPoint(position), position.z) : position);
 }
 
 void Fighter::ShowStun()

@@ -96,6 +96,8 @@ protected:
     void ShowStun();
     /// Slides it one unit to the left (-1) or right (1), and then slows it.
     void KnockBack(float direction);
+    /// In the arena a push ends at the edge of the floor, beyond which nobody could reach the unit.
+    void PushTo(Vec3 position) const;
 
     /// The agent's settings while it is not engaged.
     float _lookAheadDistance = 0;

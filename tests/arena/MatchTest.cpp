@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "dev/ArenaSetup.h"
 #include "dev/Driver.h"
+#include "engine/nav/NavArea.h"
 #include "engine/net/Web.h"
 #include "engine/ui/Text.h"
 #include "hero/PlayerController.h"
@@ -184,6 +185,19 @@ TEST_F(Match, WithoutTeamsOrARecordItRunsOutAndPostsNothing)
     Seconds(1);
     EXPECT_TRUE(IsOpen("Loss"));
     EXPECT_THAT(posts, IsEmpty());
+}
+
+TEST_F(Match, NobodyIsPushedOffTheFloor)
+{
+    Begin({10, {kFirstHeroId}}, {10, {kFirstHeroId, kMelee}});
+    HoldEveryone();
+    for (int push = 0; push < 5; ++push) {
+        for (const size_t member : {0, 1})
+            Member(true, member)->PushAndSlow(true);
+        Seconds(2);
+    }
+    for (const size_t member : {0, 1})
+        EXPECT_NEAR(Member(true, member)->Position().x, NavArea::ClosestValidPoint({100, -1}).x, 0.05f);
 }
 
 TEST_F(Match, AHeroThatASkillHidesStillCounts)
