@@ -31,8 +31,8 @@ public:
     static void Describe(Schema<ArenaGate>& schema)
     {
         schema.Required("Loading", &ArenaGate::Loading)
-            .Field("_dialogEnterName", &ArenaGate::_dialogEnterName)
-            .Field("Dialog_PVP", &ArenaGate::Dialog_PVP)
+            .Required("_dialogEnterName", &ArenaGate::_dialogEnterName)
+            .Required("Dialog_PVP", &ArenaGate::Dialog_PVP)
             .Operation("OnClickPVP", &ArenaGate::OnClickPVP);
     }
 
