@@ -1,5 +1,7 @@
 #include "state/Definitions.h"
 
+#include "engine/base/Math.h"
+
 namespace qv {
 
 std::string InLanguage(EnumID::Language lang, const std::string& vietnamese, const std::string& english)
@@ -90,8 +92,11 @@ void HeroSoulCostBase::Describe(Schema<HeroSoulCostBase>& schema)
 void ReadValue(const Json& json, WaveGroup& wave)
 {
     wave.waveGroup.clear();
-    for (const auto& [id, number] : json.AsObject())
-        wave.waveGroup.push_back({id, number.AsInt()});
+    // A number that was computed from a stage's size has a fraction, and may come to nothing.
+    for (const auto& [id, number] : json.AsObject()) {
+        if (const int count = RoundToInt(static_cast<float>(number.AsDouble())); count != 0)
+            wave.waveGroup.push_back({id, count});
+    }
 }
 
 void LevelItemBase::Describe(Schema<LevelItemBase>& schema)

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "hero/PlayerController.h"
+#include "missions/MissionKind.h"
 #include "state/GameStatic.h"
 
 namespace qv {
@@ -24,14 +25,25 @@ constexpr float kRefusalTime = 8;
 constexpr float kSkillPatience = 4;
 
 // The hero leaves a fight with less than the first share of its hit points, and comes back with the second.
-constexpr float kRetreatShare = 0.3f;
+constexpr float kRetreatShare = 0.35f;
 constexpr float kReturnShare = 0.75f;
+constexpr float kLeastHealing = 0.5f;
 /// Beyond what monsters notice.
-constexpr float kSafeDistance = 4.5f;
+constexpr float kSafeDistance = 3.3f;
 /// Monsters this near to the castle call for everything that the player has.
 constexpr float kAlarmDistance = 3.5f;
+/// A hero who stands this near to a tower takes it for the nearest foe.
+constexpr float kTowerClearance = 0.4f;
 constexpr float kCrowdRadius = 1.1f;
+/// The soldiers that a hero needs beside him to do the killing himself.
+constexpr int kEscort = 5;
 constexpr int kCrowdWorthASkill = 3;
+
+/// What an upgrade is worth, where a soldier is worth its rank plus one.
+constexpr float kUpgradeWorth = 8;
+/// It counts on this share of its income so far to go on, until a little after the last wave.
+constexpr float kIncomeTrust = 0.8f;
+constexpr float kWaveInterval = 12;
 
 // Drags run through the sky, between these shares of the screen's width, where neither the HUD nor a castle is.
 constexpr float kDragHeight = 0.72f;
@@ -83,7 +95,6 @@ void AutoPlayer::FindControls()
     std::stable_partition(upgradeButtons.begin(), upgradeButtons.end(),
                           [this](const auto& line) { return line->summonType == style.line; });
     summonButtons = hud.GetComponentsInChildren<BtnSummon>();
-    std::ranges::reverse(summonButtons);
     heroSkills = SkillButtonsOf<BtnSkill>(hud);
     std::ranges::reverse(heroSkills);
     castleSkills = SkillButtonsOf<BtnSkillMap>(hud);
@@ -116,10 +127,13 @@ AutoPlayer::Field AutoPlayer::Survey()
     for (const Ref<SceneObject>& object : director.listCampB) {
         if (!object || object == director._campB)
             continue;
-        if (object->Position().x < field.firstFoe.x)
-            field.firstFoe = object->Position();
+        const Vec2 place = object->Position();
+        if (place.x < field.firstFoe.x)
+            field.firstFoe = place;
         if (!object->GetComponent<Unit>()->isTower)
-            monsters.emplace_back(object->Position());
+            monsters.push_back(place);
+        else if (!field.firstTower || place.x < field.firstTower->x)
+            field.firstTower = place;
     }
     field.monsters = static_cast<int>(monsters.size());
     for (const Vec2& monster : monsters) {
@@ -130,11 +144,16 @@ AutoPlayer::Field AutoPlayer::Survey()
             field.crowd = monster;
         }
     }
+    const float middle = (director.campAPos.x + director.campBPos.x) / 2;
+    field.pressed = field.firstFoe.x < director.campAPos.x + kAlarmDistance;
+    field.winning = !field.pressed && field.firstFoe.x > middle && field.soldiers > 0;
     return field;
 }
 
 void AutoPlayer::TakeTurn()
 {
+    startTime = startTime.value_or(Time::Now());
+    agenda = Agenda::Read(static_cast<float>(Time::Now() - *startTime));
     // Each of these may take time, so the field is read anew for the next.
     for (const auto act :
          {&AutoPlayer::UseHeroSkill, &AutoPlayer::SteerHero, &AutoPlayer::SpendGold, &AutoPlayer::UseCastleSkill}) {
@@ -153,21 +172,55 @@ std::optional<int> AutoPlayer::UpgradeCost() const
     return cost <= GameStatic::Gold ? std::optional(cost) : std::nullopt;
 }
 
+int AutoPlayer::SpareGold(const Field& field) const
+{
+    const int gold = GameStatic::CurrentGold();
+    // Only an upgrade raises a cap that is below the goal.
+    if (agenda.gold == 0 || agenda.gold > GameStatic::Gold || field.pressed)
+        return gold;
+    if (field.winning)
+        return 0;
+    const auto elapsed = static_cast<float>(Time::Now() - *startTime);
+    const float income = static_cast<float>(gold + goldSpent) / std::max(elapsed, 1.0f);
+    const float wavesLeft = GameManager::Instance->WaveTotal() - static_cast<float>(GameManager::Instance->idxWave);
+    const float secondsLeft = std::min(agenda.secondsForGold, (wavesLeft + 2) * kWaveInterval);
+    return std::min(gold, gold + RoundToInt(income * kIncomeTrust * secondsLeft) - agenda.gold);
+}
+
 void AutoPlayer::SpendGold(const Field& field)
 {
     const std::optional<int> upgradeCost = UpgradeCost();
-    if (upgradeCost && GameStatic::CurrentGold() >= *upgradeCost) {
-        Upgrade();
+    const bool capTooLow = agenda.gold > GameStatic::Gold && upgradeCost;
+    // More soldiers would take the kills that are wanted of others, or bring the castle down too soon.
+    const bool heroCopes = agenda.heroKills && field.hero && !retreating && !field.pressed && field.soldiers >= kEscort;
+    const bool enoughSoldiers =
+        heroCopes || (agenda.tooEarlyToWin && !agenda.soldierKills && !agenda.hurry && field.winning);
+    if (enoughSoldiers && !capTooLow)
         return;
+
+    // It saves for whatever gives the most for its price, unless it needs help at once.
+    const int spare = SpareGold(field);
+    const auto bargain = [&](float worth, int price) {
+        return field.pressed && price > spare ? 0 : worth / static_cast<float>(price);
+    };
+    float best = upgradeCost ? bargain(kUpgradeWorth, *upgradeCost) : 0;
+    Ref<BtnSummon> choice;
+    float worth = 1;
+    for (const Ref<BtnSummon>& summon : summonButtons) {
+        ++worth;
+        if (summon->HasStarted() && !summon->IsCooldown() && bargain(worth, summon->Cost()) > best) {
+            best = bargain(worth, summon->Cost());
+            choice = summon;
+        }
     }
 
-    // It saves for the upgrade unless it is outnumbered or the soldier comes cheap beside that.
-    const bool pressed =
-        field.monsters > field.soldiers + 2 || field.firstFoe.x < GameManager::Instance->campAPos.x + kAlarmDistance;
-    for (const Ref<BtnSummon>& summon : summonButtons) {
-        const bool ready = summon->HasStarted() && !summon->IsCooldown() && summon->Cost() <= GameStatic::CurrentGold();
-        if (ready && (pressed || !upgradeCost || summon->Cost() * 4 <= *upgradeCost))
-            driver.TryClick(ButtonOf(*summon));
+    if (choice && !(capTooLow && field.winning)) {
+        if (const int price = choice->Cost(); price <= spare && driver.TryClick(ButtonOf(*choice)))
+            goldSpent += price;
+    } else if (upgradeCost && *upgradeCost <= spare) {
+        const int level = GameStatic::levelCampA;
+        Upgrade();
+        goldSpent += GameStatic::levelCampA > level ? *upgradeCost : 0;
     }
 }
 
@@ -193,6 +246,20 @@ void AutoPlayer::Upgrade()
     driver.Wait(kPanelTime);
 }
 
+bool AutoPlayer::HeroStandsBack(const Field& field) const
+{
+    if (field.firstTower == field.firstFoe && field.front < field.firstFoe.x - kAlarmDistance && !agenda.hurry)
+        return true;
+    const bool atTheirGate = field.firstFoe.x > GameManager::Instance->campBPos.x - kAlarmDistance;
+    if (agenda.heroKills || (agenda.hurry && field.monsters > 0))
+        return field.monsters == 0 && atTheirGate;
+    if (agenda.hurry)
+        return false;
+    if (agenda.soldierKills || agenda.towerKills)
+        return field.winning;
+    return agenda.tooEarlyToWin && atTheirGate;
+}
+
 void AutoPlayer::SteerHero(const Field& field)
 {
     if (!field.hero || !field.hero->HasStarted()) {
@@ -202,13 +269,23 @@ void AutoPlayer::SteerHero(const Field& field)
     const PlayerController& hero = *field.hero;
     const float home = GameManager::Instance->campAPos.x + 0.5f;
     const bool roomToRest = field.firstFoe.x - home > kAlarmDistance;
-    retreating = roomToRest && hero.CurrentHp() < hero.hp * (retreating ? kReturnShare : kRetreatShare);
+    // Where it hardly heals, falling and coming back is the quicker cure.
+    const bool heals = GameManager::Instance->PercentRecoverOfHero() >= kLeastHealing;
+    retreating = roomToRest && heals && hero.CurrentHp() < hero.hp * (retreating ? kReturnShare : kRetreatShare);
 
     const Vec2 here = hero.Position();
-    if (retreating) {
-        if (!hero.isMouseTarget && field.firstFoe.x - here.x < kSafeDistance - 1 && here.x > home + 0.5f)
+    if (retreating || HeroStandsBack(field)) {
+        if (!hero.isMouseTarget && field.firstFoe.x - here.x < kSafeDistance && here.x > home + 0.5f)
             TapField({std::max(home, field.firstFoe.x - kSafeDistance - 1), here.y});
         return;
+    }
+
+    if (agenda.towers && field.firstTower && !field.pressed && field.firstTower->x < here.x + kAlarmDistance) {
+        const bool atTower = hero.target && hero.Foe() && hero.Foe()->isTower;
+        if (!atTower && !hero.isMouseTarget && Distance(here, *field.firstTower) > 2 * hero.atkRange)
+            TapField(*field.firstTower - Vec2(kTowerClearance, 0));
+        if (atTower || hero.isMouseTarget)
+            return;
     }
 
     // It marches beside the soldiers, and goes back for monsters that have slipped past.
@@ -217,7 +294,8 @@ void AutoPlayer::SteerHero(const Field& field)
         LookAt(here.x);
         return;
     }
-    const float lead = field.soldiers > 0 ? field.front + 1.5f : here.x + 1.5f;
+    const bool leads = field.soldiers == 0 || agenda.heroKills;
+    const float lead = (leads ? std::max(here.x, field.front) : field.front) + 1.5f;
     const float post = std::min(field.firstFoe.x - std::max(hero.atkRange, 0.8f), lead);
     if (post > here.x + 0.4f || field.firstFoe.x < here.x)
         TapField({post, field.firstFoe.y});
@@ -238,7 +316,7 @@ void AutoPlayer::UseHeroSkill(const Field& field)
 
     const Ref<Unit> target = field.hero->target ? field.hero->Foe() : nullptr;
     const float reach = std::max(field.hero->atkRange, field.hero->rangeSkill) + 1;
-    if (retreating || !target || target->isTower || Distance(target->Position(), field.hero->Position()) > reach)
+    if (retreating || HeroStandsBack(field) || !target || target->isTower || Distance(target->Position(), field.hero->Position()) > reach)
         return;
     const auto ready = std::ranges::find_if(heroSkills, [](const auto& skill) { return IsUsable(*skill); });
     if (ready != heroSkills.end() && driver.TryClick(ButtonOf(**ready)))
@@ -249,7 +327,8 @@ void AutoPlayer::UseCastleSkill(const Field& field)
 {
     const bool engaged =
         field.crowd.x - field.front < 2.5f || field.crowd.x < GameManager::Instance->campAPos.x + kAlarmDistance;
-    if (field.crowdSize < kCrowdWorthASkill || !engaged)
+    if (field.crowdSize < kCrowdWorthASkill || !engaged ||
+        !GameManager::Instance->GetMissionStatus(MissionKind::kNoCastleSkills))
         return;
     const auto ready = std::ranges::find_if(castleSkills, [](const auto& skill) { return IsUsable(*skill); });
     if (ready == castleSkills.end())

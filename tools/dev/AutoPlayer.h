@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/Agenda.h"
 #include "dev/Driver.h"
 
 namespace qv {
@@ -11,7 +12,7 @@ class SkillButton;
 class UICampA;
 
 /// Plays a campaign battle as a decent player would, with nothing but what a player has: it reads the state of the
-/// field and presses, taps and drags. It spends no diamonds and no bag items.
+/// field and presses, taps and drags. It heeds the objectives, and spends no diamonds and no bag items.
 class AutoPlayer {
 public:
     static constexpr float kDefaultLimit = 900;
@@ -34,6 +35,8 @@ private:
         Ref<PlayerController> hero;
         /// The enemy that is nearest to the player's castle, be it the enemy's castle.
         Vec2 firstFoe{};
+        /// The same among the enemy's towers.
+        std::optional<Vec2> firstTower;
         /// How far the foremost soldier has come.
         float front = 0;
         int soldiers = 0;
@@ -41,6 +44,10 @@ private:
         /// The monster with the most others around it, and their number with itself.
         Vec2 crowd{};
         int crowdSize = 0;
+        /// The enemy is near the player's castle.
+        bool pressed = false;
+        /// The fighting is on the enemy's half, with soldiers enough to keep it there.
+        bool winning = false;
     };
 
     static Field Survey();
@@ -51,8 +58,12 @@ private:
 
     /// The price of the next upgrade, if one is on offer.
     std::optional<int> UpgradeCost() const;
+    /// What it can spend without missing a goal of gold.
+    int SpareGold(const Field& field) const;
     void SpendGold(const Field& field);
     void Upgrade();
+    /// Whether the hero should leave the fighting to others for an objective's sake, or wait for them before a tower.
+    bool HeroStandsBack(const Field& field) const;
     void SteerHero(const Field& field);
     void UseHeroSkill(const Field& field);
     void UseCastleSkill(const Field& field);
@@ -71,6 +82,9 @@ private:
     std::vector<Ref<SkillButton>> heroSkills;
     std::vector<Ref<SkillButton>> castleSkills;
 
+    Agenda agenda;
+    std::optional<double> startTime;
+    int goldSpent = 0;
     bool retreating = false;
     /// Game times before which it does not try again what was refused, or lets a picked skill wait.
     double nextUpgradeTry = 0;

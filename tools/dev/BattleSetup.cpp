@@ -6,6 +6,9 @@
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 #include "frontend/Dialog_Loading.h"
+#include "missions/MissionKind.h"
+#include "missions/Missions.h"
+#include "state/Definitions.h"
 #include "state/GameStatic.h"
 
 #include <fmt/format.h>
@@ -14,6 +17,9 @@ namespace qv {
 namespace {
 
 constexpr std::array kSkillUnlockLevels{2, 5, 10, 15};
+constexpr int kFireSkill = 0;
+constexpr int kHealSkill = 1;
+constexpr int kTowerSkill = 3;
 
 struct ReferenceLevels {
     static void Describe(Schema<ReferenceLevels>& schema)
@@ -21,7 +27,7 @@ struct ReferenceLevels {
         schema.Required("stage", &ReferenceLevels::stage)
             .Required("hero", &ReferenceLevels::hero)
             .Required("soldiers", &ReferenceLevels::soldiers)
-            .Required("ranks", &ReferenceLevels::ranks)
+            .Required("stars", &ReferenceLevels::stars)
             .Required("castleSkills", &ReferenceLevels::castleSkills)
             .Required("castleSkillLevel", &ReferenceLevels::castleSkillLevel);
     }
@@ -29,7 +35,7 @@ struct ReferenceLevels {
     int stage = 0;
     int hero = 0;
     int soldiers = 0;
-    int ranks = 0;
+    int stars = 0;
     int castleSkills = 0;
     int castleSkillLevel = 0;
 };
@@ -42,11 +48,20 @@ ReferenceLevels LevelsAt(int stage, int shift)
     const ReferenceLevels& to = next == rows.end() ? from : *next;
 
     ReferenceLevels levels = from;
-    for (const auto level : {&ReferenceLevels::hero, &ReferenceLevels::soldiers, &ReferenceLevels::castleSkillLevel}) {
-        const int gained = (to.*level - from.*level) * (stage - from.stage) / std::max(to.stage - from.stage, 1);
-        levels.*level = std::clamp(from.*level + gained + shift, 1, kMaxLevel);
-    }
+    const auto between = [&](int ReferenceLevels::*column) {
+        return from.*column + (to.*column - from.*column) * (stage - from.stage) / std::max(to.stage - from.stage, 1);
+    };
+    levels.stars = between(&ReferenceLevels::stars);
+    for (const auto level : {&ReferenceLevels::hero, &ReferenceLevels::soldiers, &ReferenceLevels::castleSkillLevel})
+        levels.*level = std::clamp(between(level) + shift, 1, kMaxLevel);
     return levels;
+}
+
+bool WantsTowerKills(int stage, int mode)
+{
+    const Missions missions;
+    const BaseMission* set = missions.OfStage(stage - 1);
+    return set && std::ranges::count(set->ObjectivesOf(mode), MissionKind::kKillsByTowers, &BaseMissionType::type) > 0;
 }
 
 void ChooseStage(int stage, int mode)
@@ -98,11 +113,13 @@ void ReferenceBattle::Load() const
         static_cast<int>(std::ranges::count_if(kSkillUnlockLevels, [&](int level) { return level <= levels.hero; }));
     for (SoldierPrefs& soldier : GameStatic::SoldierPrefs) {
         const bool summonedBySkill = soldier.m_type == 0;
-        soldier.m_unlock = !summonedBySkill && soldier.m_type <= levels.ranks ? 1 : 0;
+        const auto data = Asset<SoldierItemBase>::Load(fmt::format("data/soldiers#{}", soldier.m_id));
+        soldier.m_unlock = !summonedBySkill && data->cost <= levels.stars ? 1 : 0;
         soldier.m_level = summonedBySkill ? levels.hero : levels.soldiers;
     }
+    const std::array skills{kFireSkill, WantsTowerKills(stage, mode) ? kTowerSkill : kHealSkill};
     for (int i = 0; i < levels.castleSkills; ++i)
-        GameStatic::SkillPrefs.at(i) = {1, levels.castleSkillLevel, 1};
+        GameStatic::SkillPrefs.at(skills.at(i)) = {1, levels.castleSkillLevel, 1};
     std::ranges::fill(GameStatic::Tutorials, 1);
     GameStatic::StagePrefs.at(stage - 1).level = mode - 1;
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Random.h"
+#include "missions/Missions.h"
 #include "state/GameStatic.h"
 
 #include <bit>
@@ -83,6 +84,11 @@ std::string Fight(const Job& job, AutoPlayer::Style style)
         throw std::runtime_error("faults were logged");
 
     const float castleLeft = std::max(GameStatic::CurrentHpCampA() / GameStatic::HpCampA(), 0.0f);
+    Json::Array unmet;
+    for (const BaseMissionType* objective : GameManager::Instance->CurrentObjectives()) {
+        if (!objective->HasComplete())
+            unmet.emplace_back(objective->type);
+    }
     const Json line(Json::Object{{"stage", job.battle.stage},
                                  {"mode", job.battle.mode},
                                  {"seed", job.seed},
@@ -91,6 +97,12 @@ std::string Fight(const Job& job, AutoPlayer::Style style)
                                  {"seconds", RoundToInt(static_cast<float>(Time::Now() - start))},
                                  {"castleLevel", GameStatic::levelCampA},
                                  {"castlePercent", RoundToInt(100 * castleLeft)},
+                                 {"waves", GameManager::Instance->idxWave},
+                                 {"kills", GameStatic::TrackingEnemiesDestroyed},
+                                 {"heroKills", GameStatic::TrackingEnemiesDestroyedByHero},
+                                 {"soldierKills", GameStatic::TrackingEnemiesDestroyedBySoldier},
+                                 {"towerKills", GameStatic::TrackingEnemiesDestroyedByTower},
+                                 {"unmet", std::move(unmet)},
                                  {"stateHash", fmt::format("{:016x}", StateHash())}});
     return line.Dump();
 }
@@ -140,17 +152,8 @@ void CollectOne(std::vector<Job>& jobs)
     job->done = true;
 }
 
-} // namespace
-
-void RunBattles(const BattlesOptions& options)
+void FightAll(std::vector<Job>& jobs, const BattlesOptions& options)
 {
-    std::vector<Job> jobs;
-    for (const int stage : ParseRange(options.stages)) {
-        for (const int mode : ParseRange(options.modes)) {
-            for (const int seed : ParseRange(options.seeds))
-                jobs.push_back({.battle = {stage, mode, options.hero, options.levels}, .seed = seed});
-        }
-    }
     const AutoPlayer::Style style{options.line, options.player == "idle"};
     const size_t atOnce = options.jobs > 0 ? options.jobs : std::max(std::thread::hardware_concurrency(), 1U);
 
@@ -172,6 +175,42 @@ void RunBattles(const BattlesOptions& options)
     if (!failed.empty())
         throw std::runtime_error(
             fmt::format("{} of {} battles failed, first {}", failed.size(), jobs.size(), failed[0]));
+}
+
+/// One round for each seed, among the battles that no earlier seed has won.
+void WinAll(std::vector<Job> jobs, const BattlesOptions& options)
+{
+    for (const int seed : ParseRange(options.seeds)) {
+        for (Job& job : jobs)
+            job = {.battle = job.battle, .seed = seed};
+        FightAll(jobs, options);
+        std::erase_if(jobs, [](const Job& job) { return Json::Parse(job.line, job.Name()).At("won").AsBool(); });
+    }
+    if (!jobs.empty())
+        throw std::runtime_error(fmt::format("no seed won {} of the battles, first stage {} mode {}", jobs.size(),
+                                             jobs[0].battle.stage, jobs[0].battle.mode));
+}
+
+} // namespace
+
+void RunBattles(const BattlesOptions& options)
+{
+    const std::vector<int> seeds = options.mustWin ? std::vector{0} : ParseRange(options.seeds);
+    std::vector<Job> jobs;
+    for (const int stage : ParseRange(options.stages)) {
+        for (const int mode : ParseRange(options.modes)) {
+            if (mode > 1 && stage <= Missions::kFirstStage)
+                continue;
+            for (const int seed : seeds)
+                jobs.push_back({.battle = {stage, mode, options.hero, options.levels}, .seed = seed});
+        }
+    }
+    if (jobs.empty())
+        throw std::runtime_error("those stages do not offer those modes");
+    if (options.mustWin)
+        WinAll(std::move(jobs), options);
+    else
+        FightAll(jobs, options);
 }
 
 } // namespace qv

@@ -15,12 +15,14 @@ struct BattlesOptions {
     int hero = kFirstHeroId;
     int line = 1;
     int levels = 0;
+    /// Tries a battle's seeds only until one wins, and fails if none does.
+    bool mustWin = false;
     /// 0 for one a processor.
     int jobs = 0;
 };
 
 /// Has the automatic player fight every battle of the ranges, each in a process of its own, and prints a JSON line for
-/// each in their order. Throws if any of them failed; a lost battle is no failure. No game may be running.
+/// each in their order. Modes that a stage does not offer are left out. Throws if any battle failed; a lost one is no failure. No game may be running.
 void RunBattles(const BattlesOptions& options);
 
 } // namespace qv

@@ -76,6 +76,7 @@ void AddBattles(CLI::App& cli)
     command.add_option("--hero", options.hero, "The hero's id");
     command.add_option("--line", options.line, "The line of soldiers to upgrade to")->check(CLI::Range(1, 3));
     command.add_option("--levels", options.levels, "Added to the reference levels")->check(CLI::Range(-60, 60));
+    command.add_flag("--must-win", options.mustWin, "Stop at the first seed that wins, and fail if none does");
     command.add_option("--jobs", options.jobs, "Battles at a time; 0 for one a processor");
     command.callback([] { RunBattles(options); });
 }

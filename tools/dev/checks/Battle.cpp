@@ -1,23 +1,20 @@
-// What the rules of a battle demand of the stages, the maps, the castles and the HUD.
+// What the rules of a battle demand of the maps, the castles and the HUD.
 
 #include "battle/Castles.h"
 #include "battle/MapObjects.h"
-#include "battle/UnitTemplates.h"
 #include "battle/hud/CastlePanel.h"
 #include "battle/hud/UIManager.h"
 #include "dev/ContentCheck.h"
+#include "dev/checks/Stages.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Schema.h"
-#include "state/Definitions.h"
 #include "state/Formula.h"
 
 namespace qv {
 namespace {
 
-/// These have no attack, so a battle against them would never end.
-const std::set<std::string> kHarmlessMonsters{"11017", "11018", "11019"};
 /// One stage's objective cuts the gold cap to this.
 constexpr int kLowestGoldCap = 600;
 /// The cards tell a first win by the star that is not yet recorded when they are dealt.
@@ -26,26 +23,6 @@ constexpr float kRewardCardsDelay = 2;
 bool IsNear(float value, float wanted)
 {
     return std::abs(value - wanted) <= 0.1f;
-}
-
-void CheckStages(ContentCheck& check)
-{
-    int number = 0;
-    for (const LevelItemBase& stage : Read<std::vector<LevelItemBase>>(Content::Load("stages/campaign"))) {
-        check.Attempt(fmt::format("stage {}", ++number), [&] {
-            TemplateRef::Load("map/" + stage.mapID);
-            if (stage.mapType == 1)
-                UnitTemplates::Boss(stage.bossID);
-            check.Expect(!stage.enemies.empty(), "stage {} has no waves", number);
-            for (const WaveGroup& wave : stage.enemies) {
-                for (const WaveItem& item : wave.waveGroup) {
-                    UnitTemplates::Monster(item.id);
-                    check.Expect(item.num > 0, "stage {} sends {} of monster {}", number, item.num, item.id);
-                    check.Expect(!kHarmlessMonsters.contains(item.id), "stage {}: {} cannot attack", number, item.id);
-                }
-            }
-        });
-    }
 }
 
 /// The one collider of a castle, measured from its origin.
@@ -61,7 +38,7 @@ Rect WallsOf(ContentCheck& check, const std::string& map, Unit& castle)
 
 void CheckMaps(ContentCheck& check)
 {
-    for (const std::string& path : Content::List("map", ".json")) {
+    for (const std::string& path : StageMaps()) {
         check.Inspect(path, [&](SceneObject& map) {
             const Rect wallsA = WallsOf(check, path, *map.GetComponentInChildren<CampAController>());
             check.Expect(IsNear(wallsA.max.x, 0.2f) && wallsA.min.y <= -1.4f && wallsA.max.y >= 0,
@@ -126,7 +103,6 @@ void CheckBattleScene(ContentCheck& check)
 
 } // namespace
 
-REGISTER_CONTENT_RULE(CheckStages);
 REGISTER_CONTENT_RULE(CheckMaps);
 REGISTER_CONTENT_RULE(CheckBattleScene);
 

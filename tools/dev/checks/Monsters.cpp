@@ -3,6 +3,7 @@
 #include "attacks/MonsterAttackBase.h"
 #include "battle/towers/Tower.h"
 #include "dev/ContentCheck.h"
+#include "dev/checks/Stages.h"
 #include "engine/anim/Animator.h"
 #include "state/Definitions.h"
 
@@ -64,7 +65,7 @@ void CheckTowerTemplates(ContentCheck& check)
 
 void CheckTowerPlaces(ContentCheck& check)
 {
-    for (const std::string& path : Content::List("map", ".json")) {
+    for (const std::string& path : StageMaps()) {
         check.Inspect(path, [&](SceneObject& map) {
             const auto colliders = map.GetComponentsInChildren<Collider>();
             for (const Ref<Unit>& unit : map.GetComponentsInChildren<Unit>()) {
