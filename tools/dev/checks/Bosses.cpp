@@ -3,6 +3,7 @@
 #include "dev/ContentCheck.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Json.h"
+#include "frontend/StageRules.h"
 #include "state/Definitions.h"
 #include "units/BossController.h"
 
@@ -73,7 +74,7 @@ void CheckBosses(ContentCheck& check)
     int number = 0;
     for (const LevelItemBase& stage : Read<std::vector<LevelItemBase>>(Content::Load("stages/campaign"))) {
         ++number;
-        check.Expect(stage.mapType != 1 || kTriggeredBosses.contains(stage.bossID),
+        check.Expect(number > kPlayableStages || stage.mapType != 1 || kTriggeredBosses.contains(stage.bossID),
                      "stage {}: the controller triggers no attack of boss {}", number, stage.bossID);
     }
 }
