@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include "arena/ArenaSession.h"
+#include "engine/io/Preferences.h"
 #include "engine/net/Web.h"
 #include "engine/scene/World.h"
 #include "frontend/map/DailyReset.h"
+#include "platform/Platform.h"
 #include "server/Founders.h"
 #include "server/StandInServer.h"
 #include "state/GameStatic.h"
@@ -29,6 +31,17 @@ Game::~Game()
 void Game::Start(std::string_view scene)
 {
     World::Current().LoadSceneNow(scene);
+}
+
+void Game::Step()
+{
+    engine.Step();
+    const std::string& failure = Preferences::SaveFailure();
+    if (!failure.empty() && !savingFailed) {
+        Platform::Current().shell.ShowPopup(Localization::Get("saveFailed.title"),
+                                            Localization::Format("saveFailed.message", failure), "Ok");
+    }
+    savingFailed = !failure.empty();
 }
 
 } // namespace qv

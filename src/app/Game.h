@@ -21,7 +21,8 @@ public:
     ~Game();
 
     void Start(std::string_view scene = kFirstScene);
-    void Step() { engine.Step(); }
+    /// When saving begins to fail, it tells the player.
+    void Step();
     bool IsQuitRequested() const { return engine.IsQuitRequested(); }
     /// Ends the game as closing the window does. False when the progress could not be saved.
     bool Quit() { return engine.Quit(); }
@@ -30,6 +31,7 @@ private:
     Engine engine;
     LocalPlatform platform;
     std::unique_ptr<server::StandInServer> standIn;
+    bool savingFailed = false;
 };
 
 } // namespace qv

@@ -147,7 +147,9 @@ public:
         if (!Attempt(StandIn::Popup, fmt::format("popup: {}", title)))
             return;
         const Ref<PopupPanel> panel = Instantiate<PopupPanel>("ui/platform/popup");
+        panel->Object().KeepAcrossScenes();
         panel->title->SetText(title);
+        panel->message->literal = true;
         panel->message->SetText(message);
         panel->button->SetText(button);
     }

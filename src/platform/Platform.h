@@ -116,7 +116,7 @@ public:
 
 class Shell : public PlatformService {
 public:
-    /// A message above everything else, with one button that dismisses it.
+    /// A message above everything else, which stays until its one button dismisses it.
     virtual void ShowPopup(std::string_view title, std::string_view message, std::string_view button) = 0;
     /// An empty address opens nothing.
     virtual void OpenLink(std::string_view address) = 0;

@@ -7,6 +7,8 @@
 #include "state/GameStatic.h"
 #include "support/TestGame.h"
 
+#include <gtest/gtest.h>
+
 namespace qv {
 
 /// A signed-in player on the world map, with every stage won and every unit unlocked at one level.

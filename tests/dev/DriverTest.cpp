@@ -1,5 +1,6 @@
 #include "dev/Driver.h"
 
+#include "dev/Monkey.h"
 #include "dev/Script.h"
 #include "engine/scene/Schema.h"
 #include "support/TestGame.h"
@@ -71,6 +72,13 @@ TEST_F(DriverTest, WhatCannotBeDoneIsAnErrorThatNamesTheLine)
     World::Current().FindNamed("Screen")->Find("Cover")->SetActive(true);
     EXPECT_THAT(Play("press Pick 1"), HasSubstr("behind Screen/Cover"));
     EXPECT_THAT(Picks(), ElementsAre());
+}
+
+TEST_F(DriverTest, TheMonkeyScrollsToEveryRowAndFindsNoWayOut)
+{
+    const auto play = [this] { Monkey(driver, 1).Play(2 * Monkey::kSecondsToGetOut); };
+    EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(HasSubstr("there is no way out")));
+    EXPECT_THAT(World::Current().FindFirst<PressLog>()->picks, testing::IsSupersetOf({1, 15, 30}));
 }
 
 } // namespace

@@ -201,32 +201,67 @@ TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
     EXPECT_TRUE(process->Stop(SIGTERM));
 }
 
-TEST_F(ServerProcessTest, FiftyClientsAtOnceAndAKillLeaveTheLadderWhole)
+TEST_F(ServerProcessTest, KillsAmongFiftyClientsLoseNoAcknowledgedWrite)
 {
     constexpr int kClients = 50;
+    constexpr int kKills = 10;
     std::vector<Posting> registrations;
-    registrations.reserve(kClients);
     for (int client = 0; client < kClients; ++client)
         registrations.push_back(CreateUserPVPData(Entrant(std::to_string(client))));
     for (Posting& registration : registrations)
         EXPECT_EQ(*Ask(game, std::move(registration)), "1");
+    const auto everyone = [this] { return Ask(game, GetTop(100))->topRank; };
+    std::vector<PlayerInfomation> before = everyone();
+    ASSERT_EQ(before.size(), server::MakeFounders().size() + kClients);
 
-    // Everyone goes for the top, and the server dies among them.
-    const TopRank before = *Ask(game, GetTop(2 * kClients));
-    ASSERT_EQ(before.topRank.size(), server::MakeFounders().size() + kClients);
-    std::vector<Posting> attacks;
-    for (const PlayerInfomation& player : std::span(before.topRank).last(kClients))
-        attacks.push_back(ChangeRank(player.name.substr(5), player.Rank(), 1));
-    ASSERT_TRUE(Ask(game, std::move(attacks[1])));
-    process->Stop(SIGKILL);
-    EXPECT_TRUE(Ask(game, GetVersion()).Failed());
+    int unanswered = 0;
+    for (int round = 1; round <= kKills; ++round) {
+        // Each client saves, and half of them attack the neighbour above, so that no swap undoes another.
+        GameStatic::Potion = round;
+        const UserSaveData progress = UserSaveData::Capture();
+        std::map<std::string, WebRequest> saves;
+        std::map<int, WebRequest> attacks;
+        const auto post = [](std::string_view script, const Form& form) {
+            return Web::Post(Addresses::OnServer(script), form);
+        };
+        const std::string document = progress.ToText();
+        process->Freeze();
+        for (const PlayerInfomation& player : std::span(before).last(kClients)) {
+            const std::string id = player.name.substr(player.name.find(' ') + 1);
+            saves.emplace(id, post(Addresses::kSaveScript,
+                                   {{"SetUserData", ""}, {"userID", id}, {"DataJson", document}, {"VersionData", ""}}));
+            if ((std::ssize(before) - player.Rank()) % 2 == 0) {
+                const std::string above = std::to_string(player.Rank() - 1);
+                attacks.emplace(
+                    player.Rank(),
+                    post(Addresses::kArenaScript,
+                         {{"ChangeRank", ""}, {"userID", id}, {"currentRank", player.rank}, {"rankReach", above}}));
+            }
+        }
+        process->Thaw();
+        while (std::ranges::count_if(saves, [](const auto& save) { return save.second.IsDone(); }) < 2 * round)
+            game.Steps();
+        process->Stop(SIGKILL);
+        for (const auto& save : saves)
+            Finished(save.second);
+        for (const auto& attack : attacks)
+            Finished(attack.second);
+        Start();
 
-    Start();
-    const TopRank after = *Ask(game, GetTop(2 * kClients));
-    ASSERT_EQ(after.topRank.size(), before.topRank.size());
-    for (int place = 0; place < std::ssize(after.topRank); ++place)
-        EXPECT_EQ(after.topRank[place].Rank(), place + 1);
-    EXPECT_NE(after.topRank[0].name, before.topRank[0].name);
+        for (const auto& [id, save] : saves) {
+            unanswered += save.Failed() ? 1 : 0;
+            EXPECT_TRUE(save.Failed() || *Ask(game, GetUserData(id)) == progress) << id;
+        }
+        const std::vector<PlayerInfomation> after = everyone();
+        for (int place = 0; place < std::ssize(after); ++place)
+            EXPECT_EQ(after[place].Rank(), place + 1);
+        ASSERT_TRUE(std::ranges::is_permutation(before, after, {}, &PlayerInfomation::id, &PlayerInfomation::id));
+        for (const auto& [rank, attack] : attacks)
+            EXPECT_TRUE(attack.Failed() || after[rank - 2].id == before[rank - 1].id) << rank;
+        before = after;
+    }
+    EXPECT_GT(unanswered, 0) << "no kill came in the middle of the work";
+    RecordProperty("unansweredSaves", unanswered);
 }
 
 } // namespace

@@ -50,6 +50,11 @@ void ServerProcess::Freeze() const
     kill(process, SIGSTOP);
 }
 
+void ServerProcess::Thaw() const
+{
+    kill(process, SIGCONT);
+}
+
 bool ServerProcess::Stop(int signal)
 {
     if (process <= 0)

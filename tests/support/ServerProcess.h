@@ -17,6 +17,7 @@ public:
     const std::string& Address() const { return address; }
     /// From now on it takes connections but answers none.
     void Freeze() const;
+    void Thaw() const;
     /// Sends the signal and waits for the end. True when it exited with 0.
     bool Stop(int signal);
 

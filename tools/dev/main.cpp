@@ -3,6 +3,7 @@
 #include "dev/Battles.h"
 #include "dev/Bench.h"
 #include "dev/ContentCheck.h"
+#include "dev/Monkey.h"
 #include "dev/Playthrough.h"
 #include "dev/Script.h"
 #include "dev/Sheet.h"
@@ -53,6 +54,25 @@ void AddDrive(CLI::App& cli)
     });
 }
 
+void AddMonkey(CLI::App& cli)
+{
+    // A fixed date, so that a seed repeats its run.
+    static StartOptions options{.now = "2030-03-14T09:00:00"};
+    static float seconds = 600;
+    static bool draw = false;
+    CLI::App& command = *cli.add_subcommand("monkey", "Tap, drag and type at random");
+    AddStartOptions(command, options);
+    command.add_option("--seconds", seconds, "Of game time")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_flag("--draw", draw, "Draw a frame now and then");
+    command.callback([] {
+        Playthrough playthrough(options);
+        Monkey monkey(playthrough.GetDriver(), options.seed, draw);
+        monkey.Play(seconds);
+        playthrough.Finish();
+        fmt::print("{}\n", monkey.Report().Dump());
+    });
+}
+
 void AddSheet(CLI::App& cli)
 {
     static SheetOptions options;
@@ -96,6 +116,7 @@ int Run(int argc, char** argv)
     CLI::App cli("Plays, checks and measures Qelvarn without a person.", "qelvarn-dev");
     cli.require_subcommand(1);
     AddDrive(cli);
+    AddMonkey(cli);
     AddSheet(cli);
     AddBattles(cli);
     AddBench(cli);

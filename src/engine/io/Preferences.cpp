@@ -173,6 +173,11 @@ bool Save()
     return true;
 }
 
+const std::string& SaveFailure()
+{
+    return store.lastFailure;
+}
+
 void Open(const fs::path& folder)
 {
     store = {};

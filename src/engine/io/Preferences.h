@@ -25,6 +25,8 @@ void DeleteAll();
 /// Writes the store if it has changed; the engine does so at the end of every step. Whatever goes wrong, the file holds
 /// the old or the new values, whole. A failure is logged, gives false, and leaves the changes to be written later.
 bool Save();
+/// The path and the reason, for as long as saving fails; otherwise empty.
+const std::string& SaveFailure();
 
 /// Replaces the store by that of a folder. An unreadable file is moved aside and the backup is loaded; throws when it
 /// cannot be moved, since the next save would overwrite it.

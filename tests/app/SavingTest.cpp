@@ -1,0 +1,187 @@
+#include "dev/Driver.h"
+#include "engine/base/Random.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/Text.h"
+#include "state/DataManager.h"
+#include "state/GameStatic.h"
+#include "support/CapturedLog.h"
+#include "support/TestGame.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// A fork of the test that runs `work` and exits. What it writes to the descriptor that it is given can be read here.
+class ForkedProcess {
+public:
+    explicit ForkedProcess(const std::function<void(int descriptor)>& work)
+    {
+        if (pipe(ends.data()) != 0 || (process = fork()) < 0)
+            throw std::runtime_error("cannot fork");
+        if (process == 0) {
+            close(ends[0]);
+            [&]() noexcept { work(ends[1]); }();
+            _exit(EXIT_FAILURE);
+        }
+        close(ends[1]);
+    }
+    ForkedProcess(const ForkedProcess&) = delete;
+    ForkedProcess& operator=(const ForkedProcess&) = delete;
+    ~ForkedProcess()
+    {
+        if (process > 0)
+            Stop(SIGKILL);
+        close(ends[0]);
+    }
+
+    /// Waits for the next number; false when there will be none.
+    bool Read(int& number) const { return read(ends[0], &number, sizeof number) == sizeof number; }
+
+    /// The wait status.
+    int Stop(int signal)
+    {
+        kill(process, signal);
+        int status = -1;
+        waitpid(std::exchange(process, 0), &status, 0);
+        return status;
+    }
+
+private:
+    std::array<int, 2> ends{};
+    pid_t process = 0;
+};
+
+class SavingTest : public testing::Test {
+protected:
+    SavingTest() { options.dataFolder = folder.Path(); }
+
+    static void LoadProgress()
+    {
+        TestGame::Make(R"({ "EventManager": {}, "DataManager": { "_dialogLoading": "ui/waiting" } })");
+    }
+
+    /// Entries from all over the file that every save of these tests gives one number.
+    static std::array<int*, 5> Marks()
+    {
+        return {&GameStatic::diamond, &GameStatic::StagePrefs.back().starCondition,
+                &GameStatic::HeroPrefs.front().m_soul, &GameStatic::TrackingDailyWined, &GameStatic::PVPCoin};
+    }
+
+    static void SaveNumber(int number)
+    {
+        for (int* mark : Marks())
+            *mark = number;
+        DataManager::SaveGame();
+    }
+
+    /// Starts the game, which must find nothing damaged.
+    int LoadNumber() const
+    {
+        const CapturedLog log;
+        const TestGame game(options);
+        LoadProgress();
+        EXPECT_EQ(log.text, "");
+        EXPECT_THAT(Marks(), testing::Each(testing::Pointee(GameStatic::diamond)));
+        return GameStatic::diamond;
+    }
+
+    void SaveUntilKilled(int descriptor, int number) const
+    {
+        TestGame game(options);
+        LoadProgress();
+        do {
+            SaveNumber(++number);
+            game.Steps();
+        } while (write(descriptor, &number, sizeof number) > 0);
+    }
+
+    TemporaryFolder folder;
+    EngineOptions options = TestGame::DefaultOptions();
+    fs::path file = folder.Path() / "preferences.json";
+    fs::path temporary = file.string() + ".tmp";
+};
+
+TEST_F(SavingTest, TwoHundredKillsLeaveTheOldOrTheNewProgress)
+{
+    RandomGenerator random;
+    int number = 0;
+    int killsWhileWriting = 0;
+    for (int round = 0; round < 200; ++round) {
+        ForkedProcess player([&](int descriptor) { SaveUntilKilled(descriptor, number); });
+        // The second save tells how long one takes on this machine, and the kill comes at some moment of the next.
+        ASSERT_TRUE(player.Read(number));
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(player.Read(number));
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * random.Range(0.0f, 1.2f));
+        player.Stop(SIGKILL);
+        while (player.Read(number)) {
+        }
+
+        killsWhileWriting += fs::exists(temporary) ? 1 : 0;
+        const int loaded = LoadNumber();
+        ASSERT_THAT(loaded, testing::AnyOf(number, number + 1)) << "round " << round;
+        number = loaded;
+    }
+    RecordProperty("killsWhileWriting", killsWhileWriting);
+}
+
+TEST_F(SavingTest, AFailingSaveIsShownOnceAndMadeUpFor)
+{
+    {
+        TestGame game(options);
+        Driver driver(game.GetGame());
+        fs::create_directory(temporary);
+        game.LoadScene(Game::kFirstScene);
+        driver.UntilScene("menu");
+        EXPECT_FALSE(driver.UntilText(temporary.string() + ": Is a directory")->Overflows());
+        driver.Press({"PopupPanel.OnClickOk"});
+
+        SaveNumber(7);
+        driver.Wait(20);
+        EXPECT_TRUE(Driver::FindButtons({"PopupPanel.OnClickOk"}).empty());
+        fs::remove(temporary);
+        EXPECT_TRUE(driver.Until([this] { return fs::exists(file); }));
+
+        fs::create_symlink("/dev/full", temporary);
+        SaveNumber(8);
+        driver.UntilText("No space left on device");
+    }
+    EXPECT_EQ(LoadNumber(), 8);
+}
+
+TEST_F(SavingTest, TheProgramSavesWhenItIsToldToEnd)
+{
+    {
+        const TestGame first(options);
+        LoadProgress();
+    }
+    // Nothing but quitting brings this entry back while the title shows.
+    Preferences::Open(folder.Path());
+    Preferences::DeleteKey("PVPCoin");
+    Preferences::Close();
+
+    const std::string program = Files::ProgramFolder() / "qelvarn";
+    ForkedProcess game([&](int) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        execl(program.c_str(), program.c_str(), "--data-dir", folder.Path().c_str(), nullptr);
+    });
+    const auto stored = [this](const char* key) { return Files::Read(file)->find(key) != std::string::npos; };
+    for (int tenths = 0; tenths < 1200 && !stored("_lastDateTime1"); ++tenths)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(stored("PVPCoin"));
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_TRUE(stored("PVPCoin"));
+}
+
+} // namespace
+} // namespace qv
