@@ -71,9 +71,12 @@ void AttackBase::Launch(TemplateRef launcher, float damage, Vec3 from, Vec3 to, 
 
 Tween AttackBase::Dash(float speed, Action arrived)
 {
-    if (!body->target)
-        return {};
-    dash = Tweens::Move(*this, Object(), body->target->Position(), speed).SpeedBased().OnComplete(std::move(arrived));
+    return body->target ? DashTo(body->target->Position(), speed, std::move(arrived)) : Tween();
+}
+
+Tween AttackBase::DashTo(Vec3 point, float speed, Action arrived)
+{
+    dash = Tweens::Move(*this, Object(), point, speed).SpeedBased().OnComplete(std::move(arrived));
     return dash;
 }
 

@@ -47,6 +47,7 @@ protected:
     /// Carries the unit to where its target stands now, at `speed` units a second. It goes on when the target dies,
     /// and ends when the unit leaves the field.
     Tween Dash(float speed, Action arrived);
+    Tween DashTo(Vec3 point, float speed, Action arrived);
 
     /// Once for all units of a kind; call it from OnStart.
     static void CreatePool(TemplateRef source, int size);

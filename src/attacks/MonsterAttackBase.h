@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attacks/AttackBase.h"
+#include "state/Constant.h"
 #include "units/MonsterController.h"
 #include "units/SoldierBase.h"
 
@@ -36,7 +37,8 @@ protected:
     template <class F>
     void StrikeSoldiersAround(float radius, F&& damage) const
     {
-        ForEachAround(radius, "Soldier", [&damage](SceneObject&, IHealth& health) { health.ApplyDamage(damage()); });
+        ForEachAround(radius, Constant::SOLDIER_TAG,
+                      [&damage](SceneObject&, IHealth& health) { health.ApplyDamage(damage()); });
     }
     /// Calls up pooled monsters on valid ground within 1 of itself.
     void Summon(TemplateRef minion, int count = 1) const;

@@ -102,13 +102,13 @@ void CameraManager::ResetCamera()
 void CameraManager::OnBagAction(const EventParam& param)
 {
     const Pick* pick = param.Get<Pick>();
-    queuedItem = pick ? std::optional(*pick) : std::nullopt;
+    queueItemBagAction = pick ? std::optional(*pick) : std::nullopt;
 }
 
 void CameraManager::OnSupportSkill(const EventParam& param)
 {
     const Pick* pick = param.Get<Pick>();
-    queuedSupport = pick ? std::optional(*pick) : std::nullopt;
+    queueSupportAction = pick ? std::optional(*pick) : std::nullopt;
 }
 
 void CameraManager::OnUpdate()
@@ -130,8 +130,8 @@ void CameraManager::OnLateUpdate()
 
 bool CameraManager::UseQueuedPicks(Vec2 point)
 {
-    const std::optional<Pick> item = std::exchange(queuedItem, std::nullopt);
-    const std::optional<Pick> support = std::exchange(queuedSupport, std::nullopt);
+    const std::optional<Pick> item = std::exchange(queueItemBagAction, std::nullopt);
+    const std::optional<Pick> support = std::exchange(queueSupportAction, std::nullopt);
     if (item) {
         DropItem(*item, {point, 0});
         ++GameStatic::TrackingDailyUsedItemMap;
@@ -145,12 +145,12 @@ bool CameraManager::UseQueuedPicks(Vec2 point)
     return hasTouch;
 }
 
-void CameraManager::DropItem(const Pick& pick, Vec3 point) const
+void CameraManager::DropItem(const Pick& pick, Vec3 posItemBagAction) const
 {
     pick.action(0);
     const auto items = Items();
     if (pick.number >= 0 && pick.number < std::ssize(items))
-        PoolManager::instance()->ReuseObject(items[pick.number], point);
+        PoolManager::instance()->ReuseObject(items[pick.number], posItemBagAction);
 }
 
 void CameraManager::UseSupport(const Pick& pick)

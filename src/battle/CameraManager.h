@@ -45,7 +45,7 @@ private:
     bool UseQueuedPicks(Vec2 point);
     /// By their drop numbers.
     std::array<TemplateRef, 5> Items() const;
-    void DropItem(const Pick& pick, Vec3 point) const;
+    void DropItem(const Pick& pick, Vec3 posItemBagAction) const;
     void UseSupport(const Pick& pick);
     Routine DropFireball();
     void Drag(Vec2 point);
@@ -72,8 +72,8 @@ private:
     Vec3 startPos{};
 
     /// What the next tap will use.
-    std::optional<Pick> queuedItem;
-    std::optional<Pick> queuedSupport;
+    std::optional<Pick> queueItemBagAction;
+    std::optional<Pick> queueSupportAction;
     /// Where the latest castle skill was used; fireballs still to come fall around it.
     Vec3 posItemSupportAction{};
 };

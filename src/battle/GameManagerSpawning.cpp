@@ -82,7 +82,10 @@ Ref<SceneObject> GameManager::PoolSpawnMonster(TemplateRef monster, Vec3 positio
 
 Ref<SceneObject> GameManager::SpawnMonster(TemplateRef monster, Vec3 position, float rotation)
 {
-    return Enlist(NewCopy(monster, position, rotation), listCampB);
+    const Ref<SceneObject> copy = NewCopy(monster, position, rotation);
+    // A monster gets its statistics only in this hook, which otherwise its pool calls.
+    copy->GetComponent<Unit>()->OnObjectReuse();
+    return Enlist(copy, listCampB);
 }
 
 Ref<SceneObject> GameManager::PoolSpawnMonsterWithEffect(TemplateRef monster, Vec3 position)

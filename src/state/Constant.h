@@ -38,6 +38,9 @@ inline constexpr const char* PARAM_KEY_BOOLEAN = "bool";
 inline constexpr const char* PARAM_KEY_OBJECT = "object";
 inline constexpr const char* PARAM_KEY_POSITION = "position";
 
+/// Seconds from one free squad to the next.
+inline constexpr int timeTurnBase = 20;
+
 /// Stands before a price in gold.
 inline constexpr const char* DOLLA_CHAR = "$";
 

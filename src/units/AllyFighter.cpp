@@ -52,6 +52,16 @@ void AllyFighter::JoinSide(bool enemySide)
     targetLayerMask = BattleSide::Of(!enemySide).layer;
 }
 
+bool AllyFighter::IsOnEnemySide() const
+{
+    return Object().tag == BattleSide::Monsters().tag;
+}
+
+std::string_view AllyFighter::FoeTag() const
+{
+    return BattleSide::Of(!IsOnEnemySide()).tag;
+}
+
 void AllyFighter::LoseHp(float damage)
 {
     const float effective = DamageAfterArmor(damage, armor);
@@ -145,10 +155,12 @@ void AllyFighter::Wrath()
 
 void AllyFighter::RecoverHp()
 {
-    if (!effects.Accepts(Status::RecoverHpOnAttack))
+    // Only the hero can have both kinds of healing at once.
+    const Status status = isPlayer ? Status::RecoverHpOnAttack : Status::RecoverHp;
+    if (!effects.Accepts(status))
         return;
     isRecoverHp = true;
-    effects.Hold(Status::RecoverHpOnAttack, kHealOnAttackTime, [this] { isRecoverHp = false; });
+    effects.Hold(status, kHealOnAttackTime, [this] { isRecoverHp = false; });
 }
 
 void AllyFighter::RecoverHp(float time, float rate, int amount)

@@ -16,6 +16,10 @@ public:
     Ref<Unit> Foe() const;
     /// Takes the tag and layers of the player's side or of the opponent's.
     void JoinSide(bool enemySide);
+    /// It fights for the opponent's team at present. Unlike `isEnemy`, this follows a hypnosis.
+    bool IsOnEnemySide() const;
+    /// The tag of the units it fights at present.
+    std::string_view FoeTag() const;
 
     /// Takes a hit through its armour and tells the arena; the caller sees to death.
     void LoseHp(float damage);

@@ -73,7 +73,7 @@ void BossController::OnUpdate()
     if (!BeginFrame())
         return;
     if (isLastWave)
-        RunState();
+        CaseLastWave();
     else
         CaseNotLastWave();
 }

@@ -38,7 +38,10 @@ private:
     void OnDestinationReached() override;
 
     void OnGameLastWave() { isLastWave = true; }
+    /// Guards its spot.
     void CaseNotLastWave();
+    /// Hunts, as a monster would.
+    void CaseLastWave() { RunState(); }
     void Wander();
     void GoHome();
     void RunTo(Vec2 point);

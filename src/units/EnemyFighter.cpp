@@ -46,8 +46,7 @@ void EnemyFighter::OnLoad()
 
 void EnemyFighter::OnEnable()
 {
-    EventManager::RegisterListener(EventID::GameState::END, *this,
-                                   [this](const EventParam&) { currentState = State::None; });
+    EventManager::RegisterListener(EventID::GameState::END, *this, &EnemyFighter::GameEnded);
     navAgent->destinationReached.Add(*this, [this] { OnDestinationReached(); });
 }
 
@@ -102,7 +101,7 @@ Vec2 EnemyFighter::centerPoint() const
 
 bool EnemyFighter::BeginFrame()
 {
-    if (GameStatic::IsWinOrLose() != -1) {
+    if (GameManager::IsDecided()) {
         NoneState();
         return false;
     }

@@ -107,6 +107,7 @@ private:
         float walk = 0;
     };
 
+    void GameEnded() { currentState = State::None; }
     void NoneState();
     void EndRope();
     int AtDifficulty(int value) const;

@@ -47,12 +47,17 @@ void Fighter::FindBody(int totalVerticalRays)
     if (!animator || !navAgent || !boxCollider || !rootMotion)
         throw DataError("a fighting unit needs an Animator, a NavAgent, a Collider and a child \"RootMotion\"");
 
+    selfTag = unit.Object().tag;
+    selfLayerMask = unit.Object().GetLayer();
+    calculateDistanceBetweenRays(totalVerticalRays);
+}
+
+void Fighter::calculateDistanceBetweenRays(int totalVerticalRays)
+{
     const Vec2 size = boxCollider->Size() * glm::abs(unit.Object().LocalScale());
     unit.useableWidth = 2 * size.x;
     unit.useableHeight = 2 * size.y;
     verticalDistanceBetweenRays = size.y / static_cast<float>(totalVerticalRays - 1);
-    selfTag = unit.Object().tag;
-    selfLayerMask = unit.Object().GetLayer();
 }
 
 void Fighter::ResetBody()

@@ -104,6 +104,8 @@ protected:
     float _avoidRadius = 0;
 
 private:
+    void calculateDistanceBetweenRays(int totalVerticalRays);
+
     Unit& unit;
     Vec3 knockedFrom{};
 };

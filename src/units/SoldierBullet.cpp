@@ -4,7 +4,6 @@
 #include "core/MotionUtils.h"
 #include "engine/anim/Animator.h"
 #include "state/Constant.h"
-#include "state/GameStatic.h"
 #include "units/Sides.h"
 #include "units/SoldierController.h"
 
@@ -30,7 +29,7 @@ void AllyBullet::FlyStraight(Vec3 from, Vec3 to, float speed, Action arrived)
 
 void AllyBullet::CheckCollisionObject()
 {
-    const bool isOpponents = GameStatic::isPVPMode && _soldier && _soldier->isEnemy;
+    const bool isOpponents = _soldier && _soldier->IsOnEnemySide();
     const std::string_view foeTag = BattleSide::Of(!isOpponents).tag;
     for (const Collider* collider : Physics::OverlapCircle(Position(), radiusAoe)) {
         SceneObject& object = collider->Object();

@@ -10,7 +10,7 @@ class SoldierController;
 /// A shot of the player's side, or of either arena team.
 class AllyBullet : public BulletBase {
 public:
-    /// The launcher, whose team it spares in the arena; without one it is on the player's side.
+    /// The launcher, whose present side it spares; without one it is on the player's side.
     Ref<SoldierController> _soldier;
 
 protected:

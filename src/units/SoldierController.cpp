@@ -183,7 +183,7 @@ void SoldierController::CaclulateHealthPVP()
 
 void SoldierController::OnUpdate()
 {
-    if (!GameStatic::isPVPMode && GameStatic::IsWinOrLose() != -1) {
+    if (!GameStatic::isPVPMode && GameManager::IsDecided()) {
         StandStill();
         return;
     }

@@ -210,6 +210,20 @@ TEST(SummonableSkills, TheLastDruidOfAnArenaTeamFightsOnAsABear)
     }
 }
 
+TEST(SummonableSkills, ACharmedShooterHurtsItsFormerComradesAndSparesItsNewOnes)
+{
+    for (const Side side : {Side::ArenaPlayer, Side::ArenaOpponent}) {
+        SummonableFight fight(side, 62001);
+        fight.soldier->Hypnotize();
+        fight.soldier->TargetableObject(&fight.ally->AsUnit().Object());
+        fight.soldier->SetEnabled(false);
+        fight.soldier->TriggerAttack1();
+        fight.Seconds(0.5f);
+        EXPECT_GT(fight.Lost(*fight.ally), 0);
+        EXPECT_EQ(fight.FoeLost(), 0);
+    }
+}
+
 TEST(SummonableSkills, AMarkLeavesAVictimThatDies)
 {
     SummonableFight fight(Side::Campaign, 62001);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "frontend/tutorial/UITutorial.h"
 #include "hero/PlayerController.h"
 #include "missions/MissionKind.h"
 #include "units/SoldierController.h"
@@ -161,6 +162,16 @@ TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)
     driver.Press({"BtnSkillMap.OnClickSkill", "0"});
     driver.Tap(MidField());
     EXPECT_EQ(GameStatic::TrackingDailyUsedSkillMap, 1);
+}
+
+TEST_F(Hud, GoldPaidAfterTheResultBringsNoTutorialOverItsWindow)
+{
+    constexpr int kUpgradeLesson = 9;
+    Begin(2);
+    GameStatic::Tutorials.at(kUpgradeLesson) = 0;
+    GameManager::DeclareResult(true);
+    GameStatic::SetCurrentGold(GameStatic::Gold);
+    EXPECT_FALSE(World::Current().FindFirst<UITutorial>());
 }
 
 TEST_F(Hud, ADragScrollsWithinTheMap)

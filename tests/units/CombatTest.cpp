@@ -112,6 +112,28 @@ TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
     EXPECT_EQ(Lost(*foe), 50);
 }
 
+TEST_F(Combat, AMonstersGenericHitFrameBreaksArmourOnlyOnItsSpecial)
+{
+    const auto soldier = DummySoldier({-0.4f, 0});
+    const auto monster = DummyMonster();
+    monster->TargetableObject(&soldier->Object());
+    FixRoll(*monster, 60);
+    soldier->armor = 100;
+    monster->EventAttack();
+    EXPECT_EQ(Lost(*soldier), 30);
+    monster->isSpecialAtk = true;
+    monster->EventAttack();
+    EXPECT_FLOAT_EQ(Lost(*soldier), 70);
+}
+
+TEST_F(Combat, AMonsterThatComesFromNoPoolFightsLikeAnyOther)
+{
+    const auto soldier = DummySoldier({-1, 0});
+    const auto monster = Director().SpawnMonster(TemplateRef::Load("npc/monster/11001"), At({}));
+    EXPECT_GT(monster->GetComponent<MonsterController>()->currentHp, 0);
+    EXPECT_TRUE(Until([&] { return Lost(*soldier) > 0; }, 5));
+}
+
 TEST_F(Combat, ALightBulletIsGoneSoonAfterAHitAndFadesAfterAMiss)
 {
     const auto source = Read<TemplateRef>(Content::Adopt(R"({

@@ -134,11 +134,11 @@ public:
     }
 
 private:
-    void RopeTarget(SceneObject& thrown) const
+    void RopeTarget(SceneObject& _snare) const
     {
         if (const Ref<Unit> foe = StrictFoe())
             foe->Rope(3, 0, snare);
-        thrown.Destroy();
+        _snare.Destroy();
     }
 
     TemplateRef snare;

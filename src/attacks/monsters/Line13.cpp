@@ -20,7 +20,9 @@ public:
     {
         if (!monster->isSpecialAtk)
             return PlainAttack();
-        Strike(Roll());
+        // Never the monster left over from a hypnosis that has ended.
+        if (StrictFoe())
+            Strike(Roll());
         if (const Ref<Unit> foe = StrictFoe())
             foe->Silent(10);
     }
@@ -106,6 +108,7 @@ public:
 /// One in five of the jelly's shards slows.
 class Attack13009 final : public BoltMonsterAttack {
 public:
+    void OnStart() override { CreatePool(bulletPrefab, 5); }
     void Attack1() override
     {
         if (const Ref<BulletBase> shot = Shoot(bulletPrefab, Roll(), Line{}))
@@ -168,13 +171,14 @@ public:
     void Skill1() override
     {
         if (HasPrey() && !monster->soldierBase->isTower)
-            Dash(8, [this] { MakeDamage(); }).SetEase(Ease::Linear);
+            DashTo({Vec2(monster->target->Position()), kPinDepth}, 8, [this] { MakeDamage(); }).SetEase(Ease::Linear);
         else
             DoUnlock();
     }
 
 private:
     static constexpr float kLockTime = 5;
+    static constexpr float kPinDepth = -1;
 
     bool HasPrey() const { return monster->target && monster->soldierBase && !monster->soldierBase->isDead; }
 

@@ -1,6 +1,5 @@
 // The attacks of the summonable soldiers of the elements.
 
-#include "attacks/soldiers/SoldierSkills.h"
 #include "attacks/soldiers/SummonableAttack.h"
 
 namespace qv {
@@ -100,7 +99,7 @@ private:
     template <class F>
     void Ring(float radius, const F& action) const
     {
-        ForEachVictim(Position(), radius, soldier->targetLayerMask, FoeTagOf(*soldier), action);
+        ForEachVictim(Position(), radius, soldier->targetLayerMask, soldier->FoeTag(), action);
     }
 };
 

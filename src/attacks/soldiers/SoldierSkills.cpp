@@ -130,7 +130,7 @@ class Skill1__63003 final : public SoldierSkill {
 public:
     void OnTriggerEnter(Collider& other) override
     {
-        if (!soldier || other.Object().tag != FoeTagOf(*soldier))
+        if (!soldier || other.Object().tag != soldier->FoeTag())
             return;
         if (const auto foe = other.GetComponent<Unit>(); foe && !foe->isTower)
             Hit(*foe, soldier->Roll() * (GameStatic::isPVPMode ? 3 : 1));
@@ -189,12 +189,6 @@ REGISTER_COMPONENT(Skill1__63002_Parent);
 REGISTER_COMPONENT(Skill1__63003);
 REGISTER_COMPONENT(Bullet_62001);
 
-std::string_view FoeTagOf(const SoldierController& soldier)
-{
-    // Its own tag rather than `isEnemy`, which a hypnosis leaves as it was.
-    return BattleSide::Of(soldier.Object().tag != BattleSide::Monsters().tag).tag;
-}
-
 void SoldierSkill::Describe(Schema<SoldierSkill>& schema)
 {
     schema.Operation("DestroyObject", &SoldierSkill::DestroyObject);
@@ -204,7 +198,7 @@ void SoldierSkill::ForEachFoe(float radius, const std::function<void(Unit&)>& ac
 {
     if (!soldier)
         return;
-    ForEachVictim(Position(), radius, soldier->targetLayerMask, FoeTagOf(*soldier),
+    ForEachVictim(Position(), radius, soldier->targetLayerMask, soldier->FoeTag(),
                   [&action](SceneObject& foe, IHealth&) { action(*foe.GetComponent<Unit>()); });
 }
 

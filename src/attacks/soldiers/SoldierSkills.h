@@ -8,9 +8,6 @@ namespace qv {
 class SoldierController;
 class Unit;
 
-/// The tag of the side that a soldier fights at present.
-std::string_view FoeTagOf(const SoldierController& soldier);
-
 /// An object through which a soldier's skill does its work. It goes on when the soldier has fallen.
 class SoldierSkill : public Component {
 public:

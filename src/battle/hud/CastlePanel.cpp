@@ -141,21 +141,32 @@ bool BtnUnlockSummon::CanPress() const
 void BtnUnlockSummon::InitView()
 {
     GameStatic::SetCurrentGold(GameStatic::CurrentGold());
-    const int level = GameStatic::levelCampA;
-    const bool allowed = IsAllowed(level);
-    offeredLevel = allowed ? level : -1;
-    lockObject->SetActive(!allowed);
-    unlockObject->SetActive(allowed);
-    if (allowed) {
-        txtCost->SetText(Constant::DOLLA_CHAR + std::to_string(arrCost[level]));
-        icon->sprite = icons[level];
-    }
+    if (IsAllowed(GameStatic::levelCampA))
+        Active();
+    else
+        UnActive();
 
     if (summonType == 1 && GameManager::Instance->GetMissionStatus(MissionKind::kNoSoldierCall)) {
         StartRoutine(CoroutineUtils::WaitSeconds(kMotionTime, [this] {
             OfferTutorial(kUpgradeStep, Object(), kUpgradeWindow, [this] { onClickUnlockSummon0(); });
         }));
     }
+}
+
+void BtnUnlockSummon::Active()
+{
+    offeredLevel = GameStatic::levelCampA;
+    lockObject->SetActive(false);
+    unlockObject->SetActive(true);
+    txtCost->SetText(Constant::DOLLA_CHAR + std::to_string(arrCost[offeredLevel]));
+    icon->sprite = icons[offeredLevel];
+}
+
+void BtnUnlockSummon::UnActive()
+{
+    offeredLevel = -1;
+    lockObject->SetActive(true);
+    unlockObject->SetActive(false);
 }
 
 bool BtnUnlockSummon::IsAllowed(int level) const

@@ -58,6 +58,8 @@ public:
 
 private:
     void InitView();
+    void Active();
+    void UnActive();
     bool IsAllowed(int level) const;
     void OnGoldValue();
     void OnCickUnlockSummon(int summonNational);

@@ -111,7 +111,7 @@ void BtnSkill::OnEnable()
     EventManager::RegisterListener(EventID::Player::DEAD, *this, &BtnSkill::OnHeroDead);
     if (type == 1) {
         Invoke(kTutorialDelay,
-               [this] { OfferTutorial(kFirstSkillStep, Object(), kSkillHighlight, [this] { OnClickSkill(1); }); });
+               [this] { OfferTutorial(kFirstSkillStep, Object(), kSkillHighlight, [this] { OnClickSkill1(); }); });
     }
 }
 

@@ -60,6 +60,7 @@ public:
     void OnEnable() override;
 
 private:
+    void OnClickSkill1() { OnClickSkill(1); }
     void OnHeroActive();
     void OnHeroDead();
 

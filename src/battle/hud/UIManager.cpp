@@ -4,7 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/hud/BagButtons.h"
 #include "core/CoroutineUtils.h"
-#include "core/SoundManager.h"
+#include "core/EventManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -17,19 +17,14 @@
 #include "state/Constant.h"
 #include "state/Formula.h"
 #include "state/GameStatic.h"
-#include "units/MonsterController.h"
-#include "units/SoldierController.h"
 
 #include <fmt/format.h>
 
 namespace qv {
 namespace {
 
-constexpr float kSquadInterval = 20;
 constexpr float kRebornTime = 30;
 constexpr float kWarningTime = 0.5f;
-/// From the result window to the reward cards or the objectives' results.
-constexpr float kFollowUpDelay = 2;
 constexpr Color kDeadTint{0.5f, 0.5f, 0.5f, 1};
 
 // The row of skill buttons, from the lower right corner, and the bag above it.
@@ -53,22 +48,6 @@ Routine RunTimer(Ref<Image> image, float change, float time, Action finish)
     const float step = change * interval / time;
     return CoroutineUtils::Blink(
         time, interval, [image, step](bool) { image->fillAmount += step; }, std::move(finish));
-}
-
-template <class Controller>
-void KillAll(const GameManager::Side& side)
-{
-    for (const Ref<SceneObject>& object : GameManager::Side(side)) {
-        if (const Ref<Controller> unit = object ? object->GetComponent<Controller>() : nullptr)
-            unit->Dead();
-    }
-}
-
-/// Judges the objectives after one more update, in which those that wait for the win are met.
-bool HasCompletedPackage()
-{
-    GameManager::Instance->UpdateObjectives();
-    return std::ranges::all_of(GameManager::Instance->CurrentObjectives(), &BaseMissionType::HasComplete);
 }
 
 /// Whether the player has any soldier that the castle's next level could bring.
@@ -130,7 +109,7 @@ void UIManager::Describe(Schema<UIManager>& schema)
 
 void UIManager::OnCreate()
 {
-    ShowGroups(false);
+    UnActiveUI();
     GameStatic::levelCampA = 0;
     GameStatic::Gold = Formula::CalcMaxGoldInGame(0);
     GameStatic::SetCurrentGold(0);
@@ -146,7 +125,7 @@ void UIManager::OnEnable()
     EventManager::RegisterListener(EventID::Player::HP_CHANGED, *this, &UIManager::OnHpPlayerChanged);
     EventManager::RegisterListener(EventID::CampA::HP_CHANGED, *this, &UIManager::OnHpCampAChanged);
     EventManager::RegisterListener(EventID::CampA::CURRENT_HP_CHANGED, *this, &UIManager::OnCurrentHpCampAChanged);
-    Platform::Current().store.userAttemptedToRate.Add(*this, [] { GameStatic::rate = 1; });
+    Platform::Current().store.userAttemptedToRate.Add(*this, &UIManager::OnUserAttemptToRate);
 }
 
 void UIManager::OnDisable()
@@ -173,9 +152,9 @@ void UIManager::setDetailPlayer()
 
 void UIManager::OnGameStart()
 {
-    ShowGroups(true);
+    ActiveUI();
     ActiveUISkillPlayer();
-    WaitForNewTurnBase();
+    WaitForNewTurnBase(Constant::timeTurnBase);
 }
 
 void UIManager::ShowGroups(bool shown)
@@ -203,17 +182,17 @@ void UIManager::ActiveUISkillPlayer()
     transListBag->SetAnchoredPosition(kBagListPosition + lift);
 }
 
-void UIManager::WaitForNewTurnBase()
+void UIManager::WaitForNewTurnBase(float time)
 {
     imgFillTurnBase->fillAmount = 0;
-    routineNewTurn = StartRoutine(RunTimer(imgFillTurnBase, 1, kSquadInterval, [this] { ResetNewTurnBase(); }));
+    routineNewTurn = StartRoutine(RunTimer(imgFillTurnBase, 1, time, [this] { ResetNewTurnBase(); }));
 }
 
 void UIManager::ResetNewTurnBase()
 {
     routineNewTurn.Stop();
     GameManager::Instance->SpawnUnit();
-    WaitForNewTurnBase();
+    WaitForNewTurnBase(Constant::timeTurnBase);
 }
 
 void UIManager::OnGoldValue()
@@ -245,7 +224,12 @@ void UIManager::UpdateGuiWarning()
     if (guiWarning->IsActiveSelf())
         return;
     guiWarning->SetActive(true);
-    Invoke(kWarningTime, [this] { guiWarning->SetActive(false); });
+    Invoke(kWarningTime, [this] { UnActiveGuiWarning(); });
+}
+
+void UIManager::UnActiveGuiWarning()
+{
+    guiWarning->SetActive(false);
 }
 
 void UIManager::UpdateGuiRoundProgress()
@@ -298,73 +282,20 @@ void UIManager::RebornPlayer()
     CameraManager::Main()->ResetCamera();
 }
 
-void UIManager::OnGameWined(const EventParam& param)
-{
-    ctReborn.Stop();
-    priceReborn->SetActive(false);
-    routineNewTurn.Stop();
-    if (std::get<int>(param.data) == 1) {
-        ShowWin();
-        KillAll<MonsterController>(GameManager::Instance->listCampB);
-    } else {
-        ShowDefeat();
-        KillAll<SoldierController>(GameManager::Instance->listCampA);
-    }
-}
-
-void UIManager::ShowWin()
-{
-    const bool hasObjectives = GameStatic::curStageNum >= Missions::kFirstStage;
-    const bool firstClear = GameStatic::StagePrefs.at(GameStatic::curStageNum).level <= 0;
-    if (!hasObjectives || firstClear || GameStatic::curStageMode < 2) {
-        ShowVictory();
-        if (hasObjectives && firstClear)
-            StartRoutine(CoroutineUtils::WaitSeconds(kFollowUpDelay, [this] { ShowDialogReward(); }));
-        return;
-    }
-
-    if (HasCompletedPackage()) {
-        ShowVictory();
-    } else {
-        GameStatic::SetWinOrLose(0, false);
-        ShowDefeat();
-    }
-    StartRoutine(CoroutineUtils::WaitSeconds(kFollowUpDelay, [this] { ShowMissionResult(); }));
-}
-
-void UIManager::ShowVictory()
-{
-    SoundManager::Play(Constant::SFX_CASTLEFAILED);
-    SoundManager::Play(Constant::SFX_VICTORY);
-    dialogGameWined->SetActive(true);
-}
-
-void UIManager::ShowDefeat()
-{
-    SoundManager::Play(Constant::SFX_DEFEAT);
-    dialogGameEnded->SetActive(true);
-}
-
 void UIManager::ShowMission()
 {
     dialogMission->Object().SetActive(true);
     GameStatic::curStageMode == 2 ? dialogMission->ShowBegin1() : dialogMission->ShowBegin2();
 }
 
-void UIManager::ShowMissionResult()
-{
-    dialogMission->Object().SetActive(true);
-    GameStatic::curStageMode == 2 ? dialogMission->ShowEnd1() : dialogMission->ShowEnd2();
-}
-
-void UIManager::ShowDialogReward()
-{
-    dialogReward->SetActive(true);
-}
-
 void UIManager::OnClickPause()
 {
     dialogPause->SetActive(true);
+}
+
+void UIManager::OnUserAttemptToRate()
+{
+    GameStatic::rate = 1;
 }
 
 void UIManager::ShowTutorial()

@@ -47,15 +47,19 @@ public:
 
 private:
     void OnGameStart();
+    void ActiveUI() { ShowGroups(true); }
+    void UnActiveUI() { ShowGroups(false); }
     void ShowGroups(bool shown);
     void ActiveUISkillPlayer();
     void setDetailPlayer();
-    void WaitForNewTurnBase();
+    void WaitForNewTurnBase(float time);
     void OnGoldValue();
     void OnDiamondValue();
     void OnHpCampAChanged();
     void OnCurrentHpCampAChanged();
+    void UnActiveGuiWarning();
     void OnClickPause();
+    static void OnUserAttemptToRate();
 
     void OnHpPlayerChanged(const EventParam& param);
     void OnClickRebornPlayer();
