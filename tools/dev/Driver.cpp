@@ -149,6 +149,12 @@ Ref<Text> Driver::UntilText(std::string_view part, float limit)
     return found;
 }
 
+void Driver::UntilGone(const ButtonQuery& query, float limit)
+{
+    if (!Until([&query] { return FindButtons(query).empty(); }, limit))
+        throw std::runtime_error(fmt::format("after {} s a button is still bound to {}", limit, query.ToText()));
+}
+
 bool Driver::IsShowing(std::string_view scene)
 {
     const World& world = World::Current();
@@ -181,15 +187,26 @@ std::optional<Vec2> Driver::ReachablePoint(const Button& button)
 
 void Driver::Press(const ButtonQuery& query)
 {
+    PressOneOf([&query] { return FindButtons(query); }, query.ToText());
+}
+
+void Driver::Press(Ref<Button> button)
+{
+    PressOneOf([button] { return std::vector(button ? 1 : 0, button); },
+               std::string(button->BoundCall().OperationName()));
+}
+
+void Driver::PressOneOf(const std::function<std::vector<Ref<Button>>()>& find, const std::string& name)
+{
     std::optional<Vec2> lastPlace;
     int stepsInReach = 0;
     int drags = 0;
     for (int waited = 0; waited <= kStepsToFindButton + stepsInReach; ++waited) {
-        const std::vector<Ref<Button>> matches = FindButtons(query);
+        const std::vector<Ref<Button>> matches = find();
         std::vector<Ref<Button>> inReach = matches;
         std::erase_if(inReach, [](const Ref<Button>& button) { return !ReachablePoint(*button); });
         if (inReach.size() > 1)
-            throw std::runtime_error(fmt::format("several buttons match {}: {}", query.ToText(), Listed(inReach)));
+            throw std::runtime_error(fmt::format("several buttons match {}: {}", name, Listed(inReach)));
 
         if (!inReach.empty()) {
             const Vec2 place = ScreenRect(inReach.front()->Object()).Center();
@@ -203,10 +220,10 @@ void Driver::Press(const ButtonQuery& query)
         }
         Step();
     }
-    const std::vector<Ref<Button>> matches = FindButtons(query);
+    const std::vector<Ref<Button>> matches = find();
     if (matches.empty())
-        throw std::runtime_error(fmt::format("no active, enabled button is bound to {}", query.ToText()));
-    throw std::runtime_error(fmt::format("{} is not in reach: {}", query.ToText(), Listed(matches)));
+        throw std::runtime_error(fmt::format("no active, enabled button is bound to {}", name));
+    throw std::runtime_error(fmt::format("{} is not in reach: {}", name, Listed(matches)));
 }
 
 bool Driver::TryPress(const ButtonQuery& query)

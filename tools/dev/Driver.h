@@ -41,6 +41,8 @@ public:
     void UntilScene(std::string_view scene, float limit = kDefaultLimit);
     /// The first visible text that contains `part`, once there is one.
     Ref<Text> UntilText(std::string_view part, float limit = kDefaultLimit);
+    /// Until no button matches, as when its window has closed.
+    void UntilGone(const ButtonQuery& query, float limit = kDefaultLimit);
 
     /// Whether that scene is loaded and no curtain covers it.
     static bool IsShowing(std::string_view scene);
@@ -54,6 +56,7 @@ public:
     /// Waits a few seconds for exactly one matching button to be in reach, dragging it into view if need be, and
     /// clicks it.
     void Press(const ButtonQuery& query);
+    void Press(Ref<Button> button);
     /// Clicks the first matching button that is in reach now, in two steps; false when there is none.
     bool TryPress(const ButtonQuery& query);
     bool TryClick(Ref<Button> button);
@@ -66,6 +69,7 @@ public:
     Window& GetWindow();
 
 private:
+    void PressOneOf(const std::function<std::vector<Ref<Button>>()>& find, const std::string& name);
     bool DragIntoView(const Button& button);
 
     Game& game;

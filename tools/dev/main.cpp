@@ -7,6 +7,7 @@
 #include "dev/Playthrough.h"
 #include "dev/Script.h"
 #include "dev/Sheet.h"
+#include "dev/campaign/Campaign.h"
 #include "engine/base/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -101,6 +102,16 @@ void AddBattles(CLI::App& cli)
     command.callback([] { RunBattles(options); });
 }
 
+void AddCampaign(CLI::App& cli)
+{
+    static CampaignOptions options;
+    CLI::App& command = *cli.add_subcommand("campaign", "Play from a new save to the last stage, over simulated days");
+    command.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    command.add_option("--videos", options.videos, "The gift's videos watched each day")->capture_default_str();
+    command.add_option("--data-dir", options.dataFolder, "An empty folder for the save (default: a temporary one)");
+    command.callback([] { RunCampaign(options); });
+}
+
 void AddBench(CLI::App& cli)
 {
     static int units = 300;
@@ -119,6 +130,7 @@ int Run(int argc, char** argv)
     AddMonkey(cli);
     AddSheet(cli);
     AddBattles(cli);
+    AddCampaign(cli);
     AddBench(cli);
     cli.add_subcommand("check-content", "Load all content and check its rules")->callback(ContentCheck::RunAll);
     CLI11_PARSE(cli, argc, argv);
