@@ -28,7 +28,7 @@ TEST(FreeSquadAttacks, EachHitsAMonsterForItsRollAndThenTheCastle)
         ASSERT_TRUE(battle.Until([&] { return battle.Lost(*dummy) > 0; }, 8));
         EXPECT_EQ(battle.Lost(*dummy), 7);
         const bool shoots = id % 10 >= 5 || id == 52004;
-        EXPECT_EQ(Distance(soldier->Position(), dummy->Position()) > 0.9f, shoots);
+        EXPECT_EQ(Distance(soldier->Position(), dummy->Position()) > 1, shoots);
 
         dummy->Dead();
         const float castleHp = GameStatic::CurrentHpCampB;

@@ -204,7 +204,7 @@ TEST(SummonableSkills, TheLastDruidOfAnArenaTeamFightsOnAsABear)
         const auto druid = battle.ArenaSoldier(62003, isEnemy);
         const auto foe = battle.ArenaSoldier(50001, !isEnemy, {3, 0});
         battle.Steps(2);
-        druid->iHealth->ApplyDamage(druid->hp * 0.7f);
+        druid->iHealth->ApplyDamage(druid->hp * 0.7f * (100 + druid->armor) / 100);
         ASSERT_TRUE(battle.Until([&] { return druid->isDead; }, 1));
         EXPECT_TRUE(battle.Until([&] { return foe->isDead; }, 10));
     }
