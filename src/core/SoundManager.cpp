@@ -14,6 +14,16 @@ constexpr std::string_view kSfxVolumeKey = "sfxvolume";
 
 Ref<SoundManager> _instance;
 
+/// One a step, so that neither the start of the game nor a fight waits for them.
+Routine LoadAllClips()
+{
+    const std::vector<std::string> paths = Content::List("audio", ".ogg");
+    for (const std::string& path : paths) {
+        co_await NextStep();
+        AudioClip::Load(path);
+    }
+}
+
 } // namespace
 
 REGISTER_COMPONENT(SoundManager);
@@ -48,6 +58,7 @@ void SoundManager::OnCreate()
     ReadVolumes();
     for (const auto& [name, group] : Content::Load("SoundGroups").AsObject())
         SoundGroupsDictionary.emplace(name, TemplateRef::Load("SoundGroups#" + name));
+    StartRoutine(LoadAllClips());
 }
 
 void SoundManager::Init()

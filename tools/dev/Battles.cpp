@@ -23,6 +23,7 @@ namespace {
 struct Job {
     ReferenceBattle battle;
     int seed = 0;
+    bool frames = false;
 
     pid_t process = 0;
     /// The end of the pipe from which its line is read.
@@ -76,7 +77,8 @@ uint64_t StateHash()
 std::string Fight(const Job& job, AutoPlayer::Style style)
 {
     // A fixed day, so that nothing of a battle depends on when it is run.
-    Playthrough playthrough({.seed = static_cast<uint64_t>(job.seed), .now = "2030-03-14T09:00:00"});
+    Playthrough playthrough(
+        {.seed = static_cast<uint64_t>(job.seed), .now = "2030-03-14T09:00:00", .frames = job.frames});
     job.battle.Load();
     const double start = Time::Now();
     const bool decided = AutoPlayer(playthrough.GetDriver(), style).Play();
@@ -182,7 +184,7 @@ void WinAll(std::vector<Job> jobs, const BattlesOptions& options)
 {
     for (const int seed : ParseRange(options.seeds)) {
         for (Job& job : jobs)
-            job = {.battle = job.battle, .seed = seed};
+            job = {.battle = job.battle, .seed = seed, .frames = options.frames};
         FightAll(jobs, options);
         std::erase_if(jobs, [](const Job& job) { return Json::Parse(job.line, job.Name()).At("won").AsBool(); });
     }

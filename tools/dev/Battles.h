@@ -19,10 +19,12 @@ struct BattlesOptions {
     bool mustWin = false;
     /// 0 for one a processor.
     int jobs = 0;
+    bool frames = false;
 };
 
 /// Has the automatic player fight every battle of the ranges, each in a process of its own, and prints a JSON line for
-/// each in their order. Modes that a stage does not offer are left out. Throws if any battle failed; a lost one is no failure. No game may be running.
+/// each in their order. Modes that a stage does not offer are left out. Throws if any battle failed; a lost one is no
+/// failure. No game may be running.
 void RunBattles(const BattlesOptions& options);
 
 } // namespace qv

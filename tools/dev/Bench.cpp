@@ -3,13 +3,16 @@
 #include "battle/GameManager.h"
 #include "battle/UnitTemplates.h"
 #include "core/PoolManager.h"
+#include "core/SoundManager.h"
 #include "dev/BattleSetup.h"
 #include "dev/Playthrough.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/base/Stopwatch.h"
+#include "engine/render/Preload.h"
 #include "engine/render/Window.h"
 #include "state/GameStatic.h"
 
-#include <chrono>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -20,7 +23,7 @@ namespace {
 constexpr int kStage = 9;
 constexpr int kWarmUpSteps = 40 * Time::kStepsPerSecond;
 constexpr int kMeasuredSteps = 30 * Time::kStepsPerSecond;
-constexpr int kMeasuredFrames = 20;
+constexpr int kMeasuredFrames = 5 * Time::kStepsPerSecond;
 
 /// Keeps one side at its strength with a mix of melee and ranged units, which enter within the camera's view.
 class Reinforcements {
@@ -28,8 +31,10 @@ public:
     Reinforcements(GameManager::Side& list, std::vector<TemplateRef> templates, Rect entrance, int units)
         : side(list), kinds(std::move(templates)), area(entrance), strength(units)
     {
-        for (const TemplateRef kind : kinds)
+        for (const TemplateRef kind : kinds) {
             PoolManager::instance()->CreatePool(kind, strength);
+            Preload(kind);
+        }
     }
 
     void FillUp()
@@ -87,24 +92,37 @@ void RunBench(int units)
     std::vector<double> milliseconds(kMeasuredSteps);
     const uint64_t allocationsBefore = allocationCount;
     for (double& duration : milliseconds) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         step();
-        duration = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        duration = stopwatch.Milliseconds();
     }
     const auto allocations = static_cast<double>(allocationCount - allocationsBefore);
     if (GameManager::IsDecided())
         throw std::runtime_error("the battle ended during the measurement");
     std::ranges::sort(milliseconds);
 
-    // The first frame rasterises the art.
-    driver.GetWindow().Draw();
+    // The first frames rasterise the art and the glyphs.
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        step();
+        driver.GetWindow().Prepare();
+    }
     int drawCalls = 0;
     double prepareMs = 0;
     for (int i = 0; i < kMeasuredFrames; ++i) {
         step();
-        const Window::FrameStats frame = driver.GetWindow().Draw();
+        const Window::FrameStats frame = driver.GetWindow().Prepare();
         drawCalls = std::max(drawCalls, frame.drawCalls);
         prepareMs += frame.prepareMs;
+    }
+
+    // Last, so that the mixer has no part in the figures above.
+    Audio::OpenLoopback();
+    SoundManager::PlayMusic("PVPMode");
+    float soundPeak = 0;
+    for (int i = 0; i < kMeasuredSteps; ++i) {
+        step();
+        for (const float sample : Audio::RenderStep())
+            soundPeak = std::max(soundPeak, std::abs(sample));
     }
 
     const double totalMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
@@ -113,7 +131,9 @@ void RunBench(int units)
                                  {"stepP99Ms", Rounded(milliseconds[kMeasuredSteps * 99 / 100])},
                                  {"allocationsPerStep", Rounded(allocations / kMeasuredSteps)},
                                  {"drawCalls", drawCalls},
-                                 {"drawPrepareMs", Rounded(prepareMs / kMeasuredFrames)}});
+                                 {"drawPrepareMs", Rounded(prepareMs / kMeasuredFrames)},
+                                 {"soundPeak", Rounded(soundPeak)},
+                                 {"stolenVoices", Audio::StolenVoices()}});
     fmt::print("{}\n", line.Dump());
 }
 

@@ -1,6 +1,7 @@
 #include "dev/Driver.h"
 
 #include "app/Game.h"
+#include "dev/FrameWatch.h"
 #include "engine/net/Web.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -105,7 +106,10 @@ void Driver::Step()
 {
     if (Web::IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<float>(Time::kStep));
-    game.Step();
+    if (frameWatch)
+        frameWatch->Step(game);
+    else
+        game.Step();
 }
 
 void Driver::Wait(float seconds)
@@ -294,6 +298,11 @@ bool Driver::DragIntoView(const Button& button)
     end[axis] += std::copysign(longest, way);
     Drag(*grip, end);
     return true;
+}
+
+void Driver::WatchFrames()
+{
+    frameWatch = std::make_unique<FrameWatch>(GetWindow());
 }
 
 Window& Driver::GetWindow()

@@ -8,6 +8,7 @@
 namespace qv {
 
 class Button;
+class FrameWatch;
 class Game;
 class Text;
 class Window;
@@ -67,6 +68,8 @@ public:
 
     /// A window without a display, made at the first call.
     Window& GetWindow();
+    /// Has a FrameWatch make every step from now on.
+    void WatchFrames();
 
 private:
     void PressOneOf(const std::function<std::vector<Ref<Button>>()>& find, const std::string& name);
@@ -75,6 +78,7 @@ private:
     Game& game;
     Vec2 windowSize;
     std::unique_ptr<Window> window;
+    std::unique_ptr<FrameWatch> frameWatch;
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "dev/Playthrough.h"
 
+#include "core/SoundManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Parse.h"
 #include "state/UserSaveData.h"
 
@@ -50,6 +52,12 @@ Playthrough::Playthrough(const StartOptions& options)
     : engineOptions(ForEngine(options, temporaryFolder.Path())), game(engineOptions),
       driver(game, {engineOptions.screenWidth, engineOptions.screenHeight})
 {
+    if (options.frames) {
+        driver.WatchFrames();
+        Audio::OpenLoopback();
+        // As the title would have, for a run that skips it.
+        SoundManager::Init();
+    }
     // The first scene loads the progress; any other expects to find it there.
     const bool loadsProgress = options.scene == Game::kFirstScene;
     if (loadsProgress)

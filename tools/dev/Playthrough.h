@@ -14,6 +14,8 @@ struct StartOptions {
     std::string size = "1280x720";
     std::string scene{Game::kFirstScene};
     std::string progressFile;
+    /// Whether to watch every frame, with sound mixed for nobody to hear.
+    bool frames = false;
 };
 
 /// The game, started as the program starts it but on a simulated clock, with a driver to play it.

@@ -16,6 +16,8 @@ namespace {
 
 using namespace qv;
 
+constexpr const char* kFramesHelp = "Prepare every frame: log the slow ones, and fail if a fight has to load anything";
+
 void AddStartOptions(CLI::App& command, StartOptions& options)
 {
     command.add_option("--data-dir", options.dataFolder, "The player's folder (default: a temporary one)");
@@ -25,6 +27,7 @@ void AddStartOptions(CLI::App& command, StartOptions& options)
     command.add_option("--size", options.size, "The screen")->capture_default_str();
     command.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
     command.add_option("--progress", options.progressFile, "A UserSaveData document to lay over the progress");
+    command.add_flag("--frames", options.frames, kFramesHelp);
 }
 
 Script ReadScript(const std::string& file)
@@ -99,6 +102,7 @@ void AddBattles(CLI::App& cli)
     command.add_option("--levels", options.levels, "Added to the reference levels")->check(CLI::Range(-60, 60));
     command.add_flag("--must-win", options.mustWin, "Stop at the first seed that wins, and fail if none does");
     command.add_option("--jobs", options.jobs, "Battles at a time; 0 for one a processor");
+    command.add_flag("--frames", options.frames, kFramesHelp);
     command.callback([] { RunBattles(options); });
 }
 

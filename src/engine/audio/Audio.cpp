@@ -115,6 +115,23 @@ void Audio::OpenDevice()
         Log::Info("there is no sound device, so the game is silent");
 }
 
+void Audio::OpenLoopback()
+{
+    mixer = Mixer::OpenLoopback(kLoopbackRate);
+    if (!mixer)
+        throw std::runtime_error("cannot open the loopback sound device");
+}
+
+std::vector<float> Audio::RenderStep()
+{
+    return mixer ? mixer->Render(kLoopbackRate / Time::kStepsPerSecond) : std::vector<float>();
+}
+
+int Audio::StolenVoices()
+{
+    return mixer ? mixer->StolenVoices() : 0;
+}
+
 void Audio::Close()
 {
     mixer.reset();

@@ -68,6 +68,13 @@ bool IsPaused();
 
 /// Until this is called, and where there is no device, the game is silent.
 void OpenDevice();
+/// Opens a device that mixes only when Render is called; for measuring. Throws std::runtime_error when it cannot.
+void OpenLoopback();
+inline constexpr int kLoopbackRate = 44100;
+/// What the loopback device plays during one step: left and right in turn, with full scale at 1.
+std::vector<float> RenderStep();
+/// How many sounds have been cut off by another sound because every voice was busy.
+int StolenVoices();
 void Close();
 /// Moves the sound's clock on and feeds the streams; the engine calls it after each step.
 void Step();

@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/base/Loads.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -10,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr float kLongestDecodedSeconds = 8;
+constexpr float kLeastSecondsBetweenStarts = 0.08f;
 constexpr int kStreamPiecesPerSecond = 5;
 
 bool IsStreamed(const SoundFile& file)
@@ -30,15 +33,30 @@ ALint SourceValue(ALuint source, ALenum property)
     return value;
 }
 
+bool IsSounding(ALuint source)
+{
+    return SourceValue(source, AL_SOURCE_STATE) == AL_PLAYING;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open()
 {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    return OpenOn(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<Mixer> Mixer::OpenLoopback(int rate)
+{
+    return OpenOn(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                       ALC_FLOAT_SOFT, ALC_FREQUENCY, rate});
+}
+
+std::unique_ptr<Mixer> Mixer::OpenOn(ALCdevice* device, std::vector<int> attributes)
+{
     if (!device)
         return nullptr;
-    // The sounds are already mixed for two speakers or ears.
-    const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // The sounds are already mixed for two speakers or ears. The limiter rounds off a chance pile-up of them.
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
@@ -75,6 +93,7 @@ void Mixer::Prepare(const SoundFile& file)
 {
     if (IsStreamed(file) || decoded.contains(&file))
         return;
+    Loads::Note("decoded", file.path.native());
     ALuint& buffer = decoded[&file];
     alGenBuffers(1, &buffer);
     FillBuffer(buffer, file, SoundDecoder(file).Read(file.frames));
@@ -82,7 +101,10 @@ void Mixer::Prepare(const SoundFile& file)
 
 uint64_t Mixer::Play(const SoundFile& file, float volume, float pitch, bool loop)
 {
+    if (!loop && HasJustBegun(file))
+        return 0;
     Voice& voice = TakeVoice();
+    voice.file = &file;
     voice.serial = ++lastSerial;
     voice.loop = loop;
     if (IsStreamed(file)) {
@@ -136,10 +158,26 @@ void Mixer::FeedStreams()
     }
 }
 
+std::vector<float> Mixer::Render(int frames)
+{
+    std::vector<float> samples(2 * static_cast<size_t>(frames));
+    alcRenderSamplesSOFT(alcGetContextsDevice(context), samples.data(), frames);
+    return samples;
+}
+
 Mixer::Voice* Mixer::VoiceOf(uint64_t serial)
 {
     const auto found = std::ranges::find(voices, serial, &Voice::serial);
     return serial == 0 || found == voices.end() ? nullptr : &*found;
+}
+
+bool Mixer::HasJustBegun(const SoundFile& file) const
+{
+    return std::ranges::any_of(voices, [&file](const Voice& voice) {
+        return voice.file == &file && !voice.stream && IsSounding(voice.source) &&
+               static_cast<float>(SourceValue(voice.source, AL_SAMPLE_OFFSET)) <
+                   kLeastSecondsBetweenStarts * static_cast<float>(file.rate);
+    });
 }
 
 Mixer::Voice& Mixer::TakeVoice()
@@ -147,9 +185,9 @@ Mixer::Voice& Mixer::TakeVoice()
     auto voice = std::ranges::find(voices, uint64_t{0}, &Voice::serial);
     if (voice == voices.end()) {
         voice = std::ranges::min_element(voices, {}, [](const Voice& busy) {
-            return std::tuple(busy.stream || busy.loop, SourceValue(busy.source, AL_SOURCE_STATE) == AL_PLAYING,
-                              busy.serial);
+            return std::tuple(busy.stream || busy.loop, IsSounding(busy.source), busy.file->Seconds(), busy.serial);
         });
+        stolenVoices += IsSounding(voice->source) ? 1 : 0;
         Silence(*voice);
     }
     return *voice;
@@ -160,6 +198,7 @@ void Mixer::Silence(Voice& voice)
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
     voice.stream.reset();
+    voice.file = nullptr;
     voice.serial = 0;
 }
 

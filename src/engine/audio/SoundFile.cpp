@@ -2,6 +2,9 @@
 
 #include "engine/io/Json.h"
 
+#include <fstream>
+#include <sstream>
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -27,7 +30,15 @@ SoundFile::SoundFile(std::filesystem::path file) : path(std::move(file))
     frames = static_cast<int>(stb_vorbis_stream_length_in_samples(vorbis.get()));
 }
 
-SoundDecoder::SoundDecoder(const SoundFile& source) : file(source), vorbis(OpenVorbis(source.path)) {}
+SoundDecoder::SoundDecoder(const SoundFile& source) : file(source), vorbis(nullptr, stb_vorbis_close)
+{
+    std::ostringstream whole;
+    whole << std::ifstream(source.path, std::ios::binary).rdbuf();
+    bytes = std::move(whole).str();
+    int error = 0;
+    vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &error, nullptr));
+}
 
 std::vector<int16_t> SoundDecoder::Read(int frames)
 {

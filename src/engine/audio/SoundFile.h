@@ -22,11 +22,13 @@ struct SoundFile {
     int frames = 0;
 };
 
-/// Reads a sound from its start, piece by piece.
+/// Decodes a sound from its start, piece by piece. It goes to the disk only when it is made.
 class SoundDecoder {
 public:
     /// A file that has gone since it was first read gives no samples.
     explicit SoundDecoder(const SoundFile& source);
+    SoundDecoder(const SoundDecoder&) = delete;
+    SoundDecoder& operator=(const SoundDecoder&) = delete;
 
     /// Up to that many frames, their channels interleaved; none at the end.
     std::vector<int16_t> Read(int frames);
@@ -35,6 +37,7 @@ public:
     const SoundFile& file;
 
 private:
+    std::string bytes;
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/io/Content.h"
 
+#include "engine/base/Loads.h"
 #include "engine/io/Expansion.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ void SetRoots(std::vector<fs::path> roots)
 
 fs::path Locate(std::string_view file)
 {
+    Loads::Note("looked for", file);
     const fs::path relative = fs::path(file).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
         return {};
@@ -123,6 +125,7 @@ const Json& Load(std::string_view path)
 {
     if (const auto entry = expanded.find(path); entry != expanded.end())
         return entry->second;
+    Loads::Note("expanded", path);
     const Json* repeated = RepeatedMember(path);
     return expanded.emplace(path, repeated ? *repeated : Expand(AsWritten(path), FollowAsWritten)).first->second;
 }

@@ -1,9 +1,9 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/base/Loads.h"
 #include "engine/base/Log.h"
 
 #include <atomic>
-#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -22,24 +22,34 @@ constexpr float kOversampling = 1.45f;
 /// From this density on, pixels are too fine for that to show.
 constexpr float kHighDensity = 2;
 constexpr float kLargestArea = 24e6f;
+/// In the world, a picture that is this many levels too large is not worth a second one.
+constexpr int kLevelsSparedInWorld = 2;
 constexpr int kPageSide = 2048;
 /// Of the area of a page: more, and a picture gets a texture of its own.
 constexpr int kLargestShare = 12;
 constexpr int kBloatedPages = 24;
 
-/// Calls `work` for each index below `count`; the calling thread takes part.
-void InParallel(size_t count, const std::function<void(size_t)>& work)
-{
+/// Room left in a new page for glyphs and latecomers: a battle's second page would break the batch at every other unit.
+constexpr int kSpareRows = 256;
+
+/// Calls `work` for each index below `count`, lowest first, on threads of its own, and waits for them when it ends.
+class Crew {
+public:
+    Crew(size_t count, const std::function<void(size_t)>& work)
+    {
+        const size_t threads = std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+        for (size_t i = 0; i < threads; ++i) {
+            helpers.emplace_back([this, count, work] {
+                for (size_t index = next++; index < count; index = next++)
+                    work(index);
+            });
+        }
+    }
+
+private:
     std::atomic<size_t> next = 0;
-    const auto drain = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            work(i);
-    };
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min<size_t>(count, std::min(std::thread::hardware_concurrency(), 8U)); ++i)
-        helpers.emplace_back(drain);
-    drain();
-}
+};
 
 } // namespace
 
@@ -78,11 +88,13 @@ const std::vector<Raster>& Atlas::RastersOf(const Sprite& sprite)
 
 void Atlas::Ask(const Request& request)
 {
-    const auto isSame = [&request](const auto& other) {
-        return other.level == request.level && other.grey == request.grey;
+    const int levelsToSpare = request.onScreenCanvas ? 0 : kLevelsSparedInWorld;
+    const auto suits = [&](const auto& other) {
+        return other.level >= request.level && other.level <= request.level + levelsToSpare &&
+               other.grey == request.grey;
     };
-    const auto isAsked = [&](const Request& other) { return other.sprite == request.sprite && isSame(other); };
-    if (std::ranges::none_of(RastersOf(*request.sprite), isSame) && std::ranges::none_of(requests, isAsked))
+    const auto isAsked = [&](const Request& other) { return other.sprite == request.sprite && suits(other); };
+    if (std::ranges::none_of(RastersOf(*request.sprite), suits) && std::ranges::none_of(requests, isAsked))
         requests.push_back(request);
 }
 
@@ -90,71 +102,75 @@ int Atlas::Fulfil()
 {
     if (requests.empty())
         return 0;
-    const std::vector<Request> asked = std::exchange(requests, {});
-    std::vector<Bitmap> bitmaps(asked.size());
-    std::vector<std::string> errors(asked.size());
-    InParallel(asked.size(), [&](size_t i) {
-        try {
-            bitmaps[i] = Rasterise(asked[i]);
-        } catch (const std::exception& error) {
-            errors[i] = error.what();
-        }
-    });
-
-    // Shelves fill best with the tallest first.
-    std::vector<size_t> order(asked.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&bitmaps](size_t i) { return bitmaps[i].height; });
-    const auto areaOf = [&](size_t i) { return SharedArea({bitmaps[i].width, bitmaps[i].height}); };
-    std::array<int, 2> areaToCome{};
-    for (const size_t i : order)
-        areaToCome[asked[i].onScreenCanvas] += areaOf(i);
-    for (const size_t i : order) {
-        if (errors[i].empty()) {
-            int& waiting = areaToCome[asked[i].onScreenCanvas];
-            Store(asked[i], bitmaps[i], waiting);
-            waiting -= areaOf(i);
-            bitmaps[i] = {};
-        } else {
-            // An entry without a texture, so that it is reported once.
-            Log::Fault("{}", errors[i]);
-            rasters[asked[i].sprite->id].push_back({.level = asked[i].level, .grey = asked[i].grey});
-        }
+    std::vector<Job> jobs(requests.size());
+    {
+        const Crew measurers(jobs.size(), [&](size_t i) { jobs[i] = Measure(requests[i]); });
     }
-    return static_cast<int>(asked.size());
+    requests.clear();
+    // Shelves fill best with the tallest first, and the threads end together when the long jobs come first.
+    std::ranges::stable_sort(jobs, std::greater(), [](const Job& job) { return job.size.y; });
+
+    std::vector<std::packaged_task<Bitmap()>> tasks;
+    std::vector<std::future<Bitmap>> bitmaps;
+    for (const Job& job : jobs) {
+        tasks.emplace_back(
+            [&job] { return job.request.sprite->Rasterise(job.size.x - 2, job.size.y - 2, job.request.grey); });
+        bitmaps.push_back(tasks.back().get_future());
+    }
+    const Crew painters(tasks.size(), [&tasks](size_t i) { tasks[i](); });
+    for (size_t i = 0; i < jobs.size(); ++i)
+        Store(std::span(jobs).subspan(i), bitmaps[i]);
+    return static_cast<int>(jobs.size());
 }
 
-Bitmap Atlas::Rasterise(const Request& request) const
+Atlas::Job Atlas::Measure(const Request& request) const
 {
-    Vec2 size = request.sprite->Bounds().Size() * density * std::exp2(static_cast<float>(request.level) / 2);
+    Vec2 size;
+    try {
+        size = request.sprite->Bounds().Size() * density * std::exp2(static_cast<float>(request.level) / 2);
+    } catch (const std::exception&) {
+        // Painting it fails in the same way, and that is reported.
+    }
     const float area = size.x * size.y;
-    if (area < kSmallArea && density < kHighDensity)
+    // What the world shows enlarged is a glow or a burst, too soft and too brief to gain by it.
+    const bool isEnlarged = request.level > 0 && !request.onScreenCanvas;
+    if (area < kSmallArea && density < kHighDensity && !isEnlarged)
         size *= kOversampling;
     else if (area > kLargestArea)
         size *= std::sqrt(kLargestArea / area);
-    const auto side = [this](float length) { return std::clamp(RoundToInt(length), 1, largestSide - 2); };
-    return request.sprite->Rasterise(side(size.x), side(size.y), request.grey);
+    const auto side = [this](float length) { return std::clamp(RoundToInt(length), 1, largestSide - 2) + 2; };
+    return {request, {side(size.x), side(size.y)}};
 }
 
-void Atlas::Store(const Request& request, const Bitmap& bitmap, int areaToCome)
+void Atlas::Store(std::span<const Job> jobs, std::future<Bitmap>& painted)
 {
-    const glm::ivec2 size(bitmap.width, bitmap.height);
+    const auto& [request, size] = jobs.front();
+    // Glyphs have no name.
+    if (!request.sprite->name.empty())
+        Loads::Note(request.grey ? "rasterised in grey" : "rasterised", request.sprite->name);
     glm::ivec2 corner;
-    const Page& page = PageFor(size, request.onScreenCanvas, areaToCome, corner);
-    const SDL_Rect place{corner.x, corner.y, size.x, size.y};
-    SDL_UpdateTexture(page.texture.get(), &place, bitmap.pixels.data(), bitmap.width * 4);
+    const Page& page = PageFor(jobs, corner);
+    // It stays without a texture if the picture fails, which is then reported only once.
+    Raster& raster = rasters[request.sprite->id].emplace_back(Raster{.level = request.level, .grey = request.grey});
+    try {
+        const Bitmap bitmap = painted.get();
+        const SDL_Rect place{corner.x, corner.y, size.x, size.y};
+        SDL_UpdateTexture(page.texture.get(), &place, bitmap.pixels.data(), bitmap.width * 4);
 
-    const Vec2 upperLeft = Vec2(corner + 1) / Vec2(page.size);
-    const Vec2 lowerRight = Vec2(corner + size - 1) / Vec2(page.size);
-    const Rect uv{{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}};
-    rasters[request.sprite->id].push_back(
-        {page.texture.get(), uv, request.sprite->Bounds(), request.level, request.grey});
+        const Vec2 upperLeft = Vec2(corner + 1) / Vec2(page.size);
+        const Vec2 lowerRight = Vec2(corner + size - 1) / Vec2(page.size);
+        raster.uv = {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}};
+        raster.bounds = request.sprite->Bounds();
+        raster.texture = page.texture.get();
+    } catch (const std::exception& error) {
+        Log::Fault("{}", error.what());
+    }
 }
 
-int Atlas::SharedArea(glm::ivec2 size) const
+bool Atlas::SharesPage(glm::ivec2 size) const
 {
     const int side = PageWidth();
-    return size.x * size.y <= side * side / kLargestShare && std::max(size.x, size.y) <= side ? size.x * size.y : 0;
+    return size.x * size.y <= side * side / kLargestShare && std::max(size.x, size.y) <= side;
 }
 
 int Atlas::PageWidth() const
@@ -162,18 +178,28 @@ int Atlas::PageWidth() const
     return std::min(density > 1.5f ? 2 * kPageSide : kPageSide, largestSide);
 }
 
-Atlas::Page& Atlas::PageFor(glm::ivec2 size, bool forScreenCanvas, int areaToCome, glm::ivec2& corner)
+glm::ivec2 Atlas::SharedPageSize(std::span<const Job> jobs) const
 {
+    Page trial{{nullptr, SDL_DestroyTexture}, {PageWidth(), largestSide}};
+    glm::ivec2 corner;
+    for (const Job& job : jobs) {
+        if (job.request.onScreenCanvas == jobs.front().request.onScreenCanvas && SharesPage(job.size))
+            trial.Allocate(job.size, corner);
+    }
+    return {trial.size.x, std::min(trial.UsedRows() + kSpareRows, largestSide)};
+}
+
+Atlas::Page& Atlas::PageFor(std::span<const Job> jobs, glm::ivec2& corner)
+{
+    const glm::ivec2 size = jobs.front().size;
+    const bool forScreenCanvas = jobs.front().request.onScreenCanvas;
     glm::ivec2 pageSize = size;
-    if (SharedArea(size) > 0) {
+    if (SharesPage(size)) {
         for (Page& page : pages) {
             if (page.forScreenCanvas == forScreenCanvas && page.Allocate(size, corner))
                 return page;
         }
-        // As tall as all that is waiting needs, and more: a battle's second page would break the batch at every other
-        // unit.
-        const int width = PageWidth();
-        pageSize = {width, std::min(std::max(size.y, areaToCome / width * 3 / 2) + width / 4, largestSide)};
+        pageSize = SharedPageSize(jobs);
     }
     Texture texture(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize.x, pageSize.y),
@@ -197,7 +223,7 @@ bool Atlas::Page::Allocate(glm::ivec2 wanted, glm::ivec2& corner)
         return each.height >= wanted.y && each.height <= wanted.y * 3 / 2 + 8 && each.used + wanted.x <= size.x;
     });
     if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        const int top = UsedRows();
         if (top + wanted.y > size.y || wanted.x > size.x)
             return false;
         shelf = shelves.insert(shelves.end(), {top, wanted.y});

@@ -2,7 +2,9 @@
 
 #include "engine/render/Sprite.h"
 
+#include <future>
 #include <memory>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,7 +46,7 @@ public:
 
     /// All that there is of a sprite, until the next Fulfil or Reset.
     const std::vector<Raster>& RastersOf(const Sprite& sprite);
-    /// The sprite must live until Fulfil.
+    /// The sprite must live until Fulfil. In the world, a somewhat larger picture of it will do instead.
     void Ask(const Request& request);
     /// Rasterises what has been asked for, on all processors, and tells how many pictures that was.
     int Fulfil();
@@ -64,16 +66,23 @@ private:
         bool forScreenCanvas = false;
         std::vector<Shelf> shelves;
 
+        int UsedRows() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
         bool Allocate(glm::ivec2 wanted, glm::ivec2& corner);
     };
 
-    Bitmap Rasterise(const Request& request) const;
-    /// `areaToCome` is what is still to be stored in the same kind of page, this bitmap included.
-    void Store(const Request& request, const Bitmap& bitmap, int areaToCome);
+    struct Job {
+        Request request;
+        /// Of its bitmap, border included.
+        glm::ivec2 size;
+    };
+
+    Job Measure(const Request& request) const;
+    // These three deal with the first of `jobs`; the others are still to come.
+    void Store(std::span<const Job> jobs, std::future<Bitmap>& painted);
+    Page& PageFor(std::span<const Job> jobs, glm::ivec2& corner);
+    glm::ivec2 SharedPageSize(std::span<const Job> jobs) const;
     int PageWidth() const;
-    /// The pixels that a picture of that size takes up in a shared page; 0 when it is too large to share one.
-    int SharedArea(glm::ivec2 size) const;
-    Page& PageFor(glm::ivec2 size, bool forScreenCanvas, int areaToCome, glm::ivec2& corner);
+    bool SharesPage(glm::ivec2 size) const;
 
     SDL_Renderer& renderer;
     int largestSide = 0;

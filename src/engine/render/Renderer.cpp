@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Stopwatch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Preload.h"
 #include "engine/render/Screen.h"
 
-#include <chrono>
-
 #include <SDL_render.h>
+#include <malloc.h>
 
 namespace qv {
 namespace {
@@ -23,12 +23,12 @@ SDL_Rect ToSdl(const Rect& rect)
 
 } // namespace
 
-Window::FrameStats Renderer::Draw(const Rect& area)
+Window::FrameStats Renderer::Prepare(Vec2 pixels)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const Vec2 pixels = area.Size();
+    const Stopwatch stopwatch;
     Window::FrameStats stats;
-    Preload(RenewAtlas(pixels.y / Screen::kReferenceHeight), pixels);
+    const bool afresh = RenewAtlas(pixels.y / Screen::kReferenceHeight);
+    Preload(afresh, pixels);
     list.Collect();
     PaintAll(&mesh, pixels);
     // Painting again asks for more only where something has just been found to be at rest.
@@ -36,9 +36,11 @@ Window::FrameStats Renderer::Draw(const Rect& area)
         stats.rasterised += made;
         PaintAll(&mesh, pixels);
     }
-    stats.prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // A scene's pictures pass through far more memory than the game needs afterwards.
+    if (afresh)
+        malloc_trim(0);
+    stats.prepareMs = stopwatch.Milliseconds();
     stats.drawCalls = static_cast<int>(mesh.batches.size());
-    Submit(area);
     return stats;
 }
 
@@ -56,12 +58,15 @@ bool Renderer::RenewAtlas(float density)
 
 void Renderer::Preload(bool afresh, Vec2 pixels)
 {
+    // The largest first, since in the world they serve for somewhat smaller ones too.
+    std::vector<PreloadedSprite> wishes = TakePreloads(afresh);
+    std::ranges::stable_sort(wishes, std::greater(), &PreloadedSprite::scale);
+    for (const PreloadedSprite& wish : wishes)
+        atlas.Ask({wish.sprite.Get(), Atlas::LevelFor(wish.scale), false, wish.onScreenCanvas});
     if (afresh) {
         list.Collect(true);
         PaintAll(nullptr, pixels);
     }
-    for (const PreloadedSprite& wanted : TakePreloads(afresh))
-        atlas.Ask({wanted.sprite.Get(), Atlas::LevelFor(wanted.scale), false, wanted.onScreenCanvas});
 }
 
 void Renderer::PaintAll(Mesh* target, Vec2 pixels)

@@ -10,8 +10,10 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer& target) : renderer(target), atlas(target) {}
 
-    /// Fills `area` of the output, in pixels from its upper left corner, and the rest with black.
-    Window::FrameStats Draw(const Rect& area);
+    /// Works out the triangles of a frame of that size, and rasterises what they need.
+    Window::FrameStats Prepare(Vec2 pixels);
+    /// Draws them into `area` of the output, in pixels from its upper left corner, and fills the rest with black.
+    void Submit(const Rect& area);
     /// For when the graphics device has lost its textures.
     void Invalidate() { sceneSerial.reset(); }
 
@@ -20,7 +22,6 @@ private:
     bool RenewAtlas(float density);
     void Preload(bool afresh, Vec2 pixels);
     void PaintAll(Mesh* target, Vec2 pixels);
-    void Submit(const Rect& area);
 
     SDL_Renderer& renderer;
     Atlas atlas;

@@ -101,12 +101,6 @@ struct Window::Parts {
 
     Vec2 ToScreen(int x, int y) const { return Screen::FromWindow(Vec2(x, y) * pixelsPerPoint); }
 
-    FrameStats Render()
-    {
-        Measure();
-        return renderer.Draw(Screen::WindowArea());
-    }
-
     void Handle(const SDL_Event& event, Events& events);
     void Handle(const SDL_WindowEvent& event, Events& events);
 
@@ -187,16 +181,23 @@ bool Window::IsMinimized() const
     return parts->minimized;
 }
 
-Window::FrameStats Window::Draw()
+Window::FrameStats Window::Prepare()
 {
-    const FrameStats stats = parts->Render();
+    parts->Measure();
+    return parts->renderer.Prepare(Screen::WindowArea().Size());
+}
+
+void Window::Draw()
+{
+    Prepare();
+    parts->renderer.Submit(Screen::WindowArea());
     SDL_RenderPresent(parts->device.get());
-    return stats;
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& file)
 {
-    parts->Render();
+    Prepare();
+    parts->renderer.Submit(Screen::WindowArea());
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, parts->pixels.x, parts->pixels.y, 24, SDL_PIXELFORMAT_RGB24),
         SDL_FreeSurface);

@@ -44,7 +44,9 @@ public:
     bool IsMinimized() const;
 
     /// Draws the world and shows it. It waits for the display where that is possible, but do not rely on it.
-    FrameStats Draw();
+    void Draw();
+    /// All of Draw up to where the graphics device takes over; for measuring.
+    FrameStats Prepare();
     /// Draws the world into a PNG file; throws std::runtime_error when it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file);
 
