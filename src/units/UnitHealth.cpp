@@ -6,6 +6,7 @@
 #include "state/Constant.h"
 #include "state/GameStatic.h"
 #include "units/BossController.h"
+#include "units/ElbowRoom.h"
 #include "units/HealthBar.h"
 #include "units/HealthBase.h"
 #include "units/MonsterController.h"
@@ -22,6 +23,7 @@ public:
     {
         unit = GetComponent<Controller>();
         healthBar = GetComponent<HealthBar>();
+        elbowRoom = GetComponent<ElbowRoom>();
         if (!unit || !healthBar)
             throw DataError("a unit's health needs its controller and a HealthBar beside it");
     }
@@ -37,7 +39,8 @@ public:
 protected:
     virtual void TakeHit(Attacker attacker, float damage) = 0;
 
-    Vec3 Center() const { return {unit->centerPoint(), 0}; }
+    /// Where hits and heals show.
+    Vec3 Center() const { return {unit->centerPoint() + (elbowRoom ? elbowRoom->Shift() : Vec2()), 0}; }
     bool IsBelow(float share) const { return unit->currentHp < unit->hp * share; }
     void ShowBar() const { healthBar->SetHealthBar(unit->currentHp, unit->hp); }
     void StartSkill() const { unit->animator->SetTrigger(Constant::SKILL1_ANIMATOR_TRIGGER); }
@@ -46,6 +49,7 @@ protected:
 
 private:
     Ref<HealthBar> healthBar;
+    Ref<ElbowRoom> elbowRoom;
 };
 
 class SoldierHealth final : public FighterHealth<SoldierController> {

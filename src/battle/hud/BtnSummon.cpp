@@ -15,6 +15,7 @@ namespace {
 constexpr float kRestingY = 50;
 constexpr float kRiseTime = 0.5f;
 constexpr Color kTooDearTint{0.25f, 0.25f, 0.25f, 1};
+constexpr Color kTooDearPrice{1, 0.42f, 0.38f, 1};
 constexpr int kSummonStep = 11;
 constexpr float kSummonHighlight = 100;
 
@@ -105,7 +106,9 @@ void BtnSummon::SetCost(int value)
 
 void BtnSummon::ShowAffordability()
 {
-    icon->color = GameStatic::CurrentGold() < cost ? kTooDearTint : kWhite;
+    const bool tooDear = GameStatic::CurrentGold() < cost;
+    icon->color = tooDear ? kTooDearTint : kWhite;
+    txtGold->color = tooDear ? kTooDearPrice : kWhite;
 }
 
 REGISTER_COMPONENT(BtnSummon);

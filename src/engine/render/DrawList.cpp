@@ -38,7 +38,7 @@ void SortingGroup::Affect(DrawState& state) const
 
 void DrawState::BeginGroup(int sortingOrder, float z)
 {
-    place = {.order = sortingOrder, .nearness = -z, .group = place.item, .item = place.item};
+    place = {.order = sortingOrder, .nearness = -z - depthShift, .group = place.item, .item = place.item};
     grouped = true;
 }
 
@@ -48,7 +48,7 @@ DrawOrder DrawState::OrderOf(int sortingOrder, float z) const
         return place;
     if (grouped)
         return {place.order, place.nearness, place.group, sortingOrder, -z, place.item};
-    return {.order = sortingOrder, .nearness = -z, .group = place.item, .item = place.item};
+    return {.order = sortingOrder, .nearness = -z - depthShift, .group = place.item, .item = place.item};
 }
 
 void DrawState::ClipTo(const Rect& area)

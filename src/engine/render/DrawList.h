@@ -35,6 +35,8 @@ struct DrawState {
 
     Color tint = kWhite;
     std::optional<Affine> distortion;
+    /// Added to the z of all below when they are sorted.
+    float depthShift = 0;
     /// In the world. It may be inside out, when nothing is left.
     std::optional<Rect> clip;
     /// `item` is always the number that the next item will get.
