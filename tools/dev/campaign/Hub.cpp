@@ -9,8 +9,8 @@
 namespace qv {
 namespace {
 
-/// The longest pause between two steps of the tutorial.
-constexpr float kTutorialPause = 3;
+/// Between two steps of the tutorial, or a result window and the next.
+constexpr float kLongestPause = 3;
 constexpr int kBagLessonStage = 4;
 constexpr float kBagMotionTime = 1;
 
@@ -53,7 +53,7 @@ void Hub::CloseDialog()
 void Hub::FollowTutorial()
 {
     const ButtonQuery overlay{"UITutorial.OnClick"};
-    while (!IsTutorialDone() && driver.Until([&overlay] { return IsThere(overlay); }, kTutorialPause))
+    while (!IsTutorialDone() && Appears(overlay, kLongestPause))
         driver.Press(overlay);
 }
 
@@ -68,8 +68,9 @@ Hub::Result Hub::Fight(Outing outing)
     const Result result{GameStatic::IsWinOrLose() == 1, RoundToInt(static_cast<float>(Time::Now() - start))};
 
     if (decided) {
-        if (outing.mode > 1)
-            driver.Press({"Dialog_Mission.OnClickStartGame"});
+        // The objectives are judged only if the enemy's castle fell.
+        if (const ButtonQuery verdict{"Dialog_Mission.OnClickStartGame"}; Appears(verdict, kLongestPause))
+            driver.Press(verdict);
         if (result.won && outing.stage > kFirstStageWithModes && (firstTime || outing.mode > 1))
             TakeCard();
         LeaveResult();
@@ -81,6 +82,11 @@ Hub::Result Hub::Fight(Outing outing)
     driver.UntilScene("map");
     FollowTutorial();
     return result;
+}
+
+bool Hub::Appears(const ButtonQuery& query, float limit)
+{
+    return driver.Until([&query] { return IsThere(query); }, limit);
 }
 
 void Hub::StartBattle(Outing outing)
@@ -114,8 +120,7 @@ void Hub::FinishBagLesson()
 void Hub::LeaveResult()
 {
     const ButtonQuery back{"OnClickBackMap"};
-    const auto canLeave = [&back] { return IsThere(back); };
-    if (!driver.Until(canLeave))
+    if (!Appears(back))
         throw std::runtime_error("the result window offers no way back");
     if (!driver.TryPress({"UITutorial.OnClick"}))
         driver.Press(back);
@@ -125,7 +130,7 @@ void Hub::TakeCard()
 {
     // It does not follow the shuffle, and takes the card on the left.
     const ButtonQuery cards{"OnClickCardOpen"};
-    if (!driver.Until([&cards] { return IsThere(cards); }))
+    if (!Appears(cards))
         throw std::runtime_error("no reward cards were dealt");
     const std::vector<Ref<Button>> dealt = Driver::FindButtons(cards);
     driver.Press(*std::ranges::min_element(dealt, {}, [](const auto& card) { return card->Object().Position().x; }));

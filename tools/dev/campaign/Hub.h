@@ -35,6 +35,7 @@ public:
     Result Fight(Outing outing);
 
 private:
+    bool Appears(const ButtonQuery& query, float limit = Driver::kDefaultLimit);
     void StartBattle(Outing outing);
     void FinishBagLesson();
     void LeaveResult();
