@@ -35,8 +35,10 @@ int Run(int argc, char** argv)
                .seed = std::random_device()(),
                .language = Localization::LanguageOfEnvironment()});
     Window window({.title = "Qelvarn"});
-    Audio::OpenDevice();
     game.Start(botTool ? "BotTool" : Game::kFirstScene);
+    // A sound server can be slow to answer, and the first picture need not wait for it.
+    window.Draw();
+    Audio::OpenDevice();
     RunMainLoop(game, window);
     return game.Quit() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "dev/BattleSetup.h"
 #include "dev/Playthrough.h"
+#include "dev/ProcessorTime.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Stopwatch.h"
@@ -21,7 +22,8 @@ namespace qv {
 namespace {
 
 constexpr int kStage = 9;
-constexpr int kWarmUpSteps = 40 * Time::kStepsPerSecond;
+/// A pool goes on growing until it outlasts its longest-lived copy.
+constexpr int kWarmUpSteps = 300 * Time::kStepsPerSecond;
 constexpr int kMeasuredSteps = 30 * Time::kStepsPerSecond;
 constexpr int kMeasuredFrames = 5 * Time::kStepsPerSecond;
 
@@ -54,6 +56,17 @@ private:
     int strength;
     size_t sent = 0;
 };
+
+double Mean(const std::vector<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double Percentile99(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+}
 
 double Rounded(double value)
 {
@@ -90,16 +103,18 @@ void RunBench(int units)
     for (int i = 0; i < kWarmUpSteps; ++i)
         step();
     std::vector<double> milliseconds(kMeasuredSteps);
+    std::vector<double> processorMs(kMeasuredSteps);
     const uint64_t allocationsBefore = allocationCount;
-    for (double& duration : milliseconds) {
+    for (size_t i = 0; i < milliseconds.size(); ++i) {
+        const double processorBefore = ProcessorMs();
         const Stopwatch stopwatch;
         step();
-        duration = stopwatch.Milliseconds();
+        milliseconds[i] = stopwatch.Milliseconds();
+        processorMs[i] = ProcessorMs() - processorBefore;
     }
     const auto allocations = static_cast<double>(allocationCount - allocationsBefore);
     if (GameManager::IsDecided())
         throw std::runtime_error("the battle ended during the measurement");
-    std::ranges::sort(milliseconds);
 
     // The first frames rasterise the art and the glyphs.
     for (int i = 0; i < kMeasuredFrames; ++i) {
@@ -125,10 +140,11 @@ void RunBench(int units)
             soundPeak = std::max(soundPeak, std::abs(sample));
     }
 
-    const double totalMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
     const Json line(Json::Object{{"units", units},
-                                 {"stepMeanMs", Rounded(totalMs / kMeasuredSteps)},
-                                 {"stepP99Ms", Rounded(milliseconds[kMeasuredSteps * 99 / 100])},
+                                 {"stepMeanMs", Rounded(Mean(milliseconds))},
+                                 {"stepP99Ms", Rounded(Percentile99(milliseconds))},
+                                 {"stepProcessorMeanMs", Rounded(Mean(processorMs))},
+                                 {"stepProcessorP99Ms", Rounded(Percentile99(processorMs))},
                                  {"allocationsPerStep", Rounded(allocations / kMeasuredSteps)},
                                  {"drawCalls", drawCalls},
                                  {"drawPrepareMs", Rounded(prepareMs / kMeasuredFrames)},

@@ -4,6 +4,7 @@
 #include "arena/PVPController.h"
 #include "battle/GameManager.h"
 #include "dev/Driver.h"
+#include "dev/ProcessorTime.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Loads.h"
 #include "engine/base/Log.h"
@@ -12,12 +13,22 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 
-#include <ctime>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace qv {
 namespace {
 
 constexpr double kSlowFrameMs = 1000.0 / Time::kStepsPerSecond;
+
+long ResidentMebibytes()
+{
+    long allPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
 
 bool IsFightOn()
 {
@@ -43,26 +54,25 @@ FrameWatch::~FrameWatch()
 void FrameWatch::Step(Game& game)
 {
     const Stopwatch stopwatch;
-    const std::clock_t processorAtStart = std::clock();
+    const double threadBefore = ProcessorMs();
+    const double processBefore = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
     game.Step();
-    const double stepMs = stopwatch.Milliseconds();
-    const Window::FrameStats frame = window.Prepare();
-    const double processorMs = 1000.0 * static_cast<double>(std::clock() - processorAtStart) / CLOCKS_PER_SEC;
-
-    Audio::RenderStep();
+    const int pictures = window.Prepare().rasterised;
+    const double threadMs = ProcessorMs() - threadBefore;
 
     const bool newScene = std::exchange(drawnScene, Screen::SceneSerial()) != Screen::SceneSerial();
-    // By the processor's time too, so that a busy machine's pauses are not reported.
-    if (newScene || std::min(stepMs + frame.prepareMs, processorMs) > kSlowFrameMs) {
-        Log::Info("{} \"{}\": step {:.0f} ms, frame {:.0f} ms, processor {:.0f} ms, {} pictures{}",
-                  newScene ? "scene" : "slow frame in", World::Current().SceneName(), stepMs, frame.prepareMs,
-                  processorMs, frame.rasterised, newScene || loads.empty() ? "" : ", " + loads.front());
+    if (newScene || threadMs > kSlowFrameMs) {
+        Log::Info("{} \"{}\": {:.0f} ms (main thread {:.0f}, all threads {:.0f}), {} pictures, {} MiB resident{}",
+                  newScene ? "scene" : "slow frame in", World::Current().SceneName(), stopwatch.Milliseconds(),
+                  threadMs, ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore, pictures, ResidentMebibytes(),
+                  newScene || loads.empty() ? "" : ", " + loads.front());
     }
     if (!loads.empty() && !newScene && IsFightOn()) {
         for (const std::string& load : loads)
             Log::Fault("in the middle of a fight: {}", load);
     }
     loads.clear();
+    Audio::RenderStep();
 }
 
 } // namespace qv

@@ -16,6 +16,12 @@ std::string FileOf(std::string_view name)
     return fmt::format("art/{}.svg", name);
 }
 
+std::map<std::string, ArtFile, std::less<>>& LoadedFiles()
+{
+    static std::map<std::string, ArtFile, std::less<>> loaded;
+    return loaded;
+}
+
 template <class F>
 void VisitElements(pugi::xml_node node, const F& visit)
 {
@@ -67,12 +73,12 @@ struct ArtFile::Source {
 
 bool ArtFile::Exists(std::string_view name)
 {
-    return !Content::Locate(FileOf(name)).empty();
+    return LoadedFiles().contains(name) || !Content::Locate(FileOf(name)).empty();
 }
 
 const ArtFile& ArtFile::Load(std::string_view name)
 {
-    static std::map<std::string, ArtFile, std::less<>> loaded;
+    auto& loaded = LoadedFiles();
     auto entry = loaded.find(name);
     if (entry == loaded.end())
         entry = loaded.emplace(name, ArtFile(name)).first;
@@ -118,6 +124,7 @@ ArtFile::Piece ArtFile::ReadPiece(pugi::xml_node node) const
     }
     if (const auto slice = ReadNumbers(node, "slice", 4); !slice.empty())
         piece.slices = {Vec2(slice[0], slice[3]) * scale, Vec2(slice[2], slice[1]) * scale};
+    piece.soft = node.attribute("soft").as_bool();
     return piece;
 }
 

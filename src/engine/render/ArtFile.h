@@ -22,6 +22,7 @@ public:
         std::optional<Rect> box;
         /// In reference pixels.
         Slices slices;
+        bool soft = false;
         pugi::xml_node node;
     };
 

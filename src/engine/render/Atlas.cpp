@@ -51,7 +51,24 @@ private:
     std::vector<std::jthread> helpers;
 };
 
+/// Whether a picture that is there, or asked for, will do for a request of the same sprite.
+bool Serves(const auto& picture, const Atlas::Request& request)
+{
+    const int excess = picture.level - request.level;
+    return picture.grey == request.grey && excess >= 0 && excess <= (request.onScreenCanvas ? 0 : kLevelsSparedInWorld);
+}
+
 } // namespace
+
+/// The pictures that are being rasterised.
+struct Atlas::Batch {
+    std::vector<Job> jobs;
+    std::vector<std::packaged_task<Bitmap()>> tasks;
+    std::vector<std::future<Bitmap>> bitmaps;
+    size_t stored = 0;
+    /// Last, so that its threads end before the rest goes.
+    std::optional<Crew> painters;
+};
 
 int Atlas::LevelFor(float magnification)
 {
@@ -66,8 +83,11 @@ Atlas::Atlas(SDL_Renderer& target) : renderer(target)
     largestSide = std::max(kPageSide, std::min(info.max_texture_width, info.max_texture_height));
 }
 
+Atlas::~Atlas() = default;
+
 void Atlas::Reset(float pixelDensity)
 {
+    batch.reset();
     density = pixelDensity;
     pages.clear();
     rasters.clear();
@@ -86,23 +106,46 @@ const std::vector<Raster>& Atlas::RastersOf(const Sprite& sprite)
     return rasters[sprite.id];
 }
 
-void Atlas::Ask(const Request& request)
+bool Atlas::Has(const Request& request)
 {
-    const int levelsToSpare = request.onScreenCanvas ? 0 : kLevelsSparedInWorld;
-    const auto suits = [&](const auto& other) {
-        return other.level >= request.level && other.level <= request.level + levelsToSpare &&
-               other.grey == request.grey;
-    };
-    const auto isAsked = [&](const Request& other) { return other.sprite == request.sprite && suits(other); };
-    if (std::ranges::none_of(RastersOf(*request.sprite), suits) && std::ranges::none_of(requests, isAsked))
-        requests.push_back(request);
+    return std::ranges::any_of(RastersOf(*request.sprite),
+                               [&](const Raster& raster) { return Serves(raster, request); });
 }
 
-int Atlas::Fulfil()
+void Atlas::Ask(Request request)
 {
-    if (requests.empty())
+    const auto isAsked = [&](const Request& other) { return other.sprite == request.sprite && Serves(other, request); };
+    if (Has(request) || std::ranges::any_of(requests, isAsked))
+        return;
+    request.keeper = request.sprite->weak_from_this().lock();
+    requests.push_back(std::move(request));
+}
+
+int Atlas::Fulfil(std::optional<Deadline> deadline)
+{
+    if (!batch)
+        StartBatch();
+    if (!batch)
         return 0;
-    std::vector<Job> jobs(requests.size());
+    const size_t storedBefore = batch->stored;
+    for (; batch->stored < batch->jobs.size(); ++batch->stored) {
+        std::future<Bitmap>& bitmap = batch->bitmaps[batch->stored];
+        if (deadline && bitmap.wait_until(*deadline) == std::future_status::timeout)
+            return static_cast<int>(batch->stored - storedBefore);
+        Store(std::span(batch->jobs).subspan(batch->stored), bitmap);
+    }
+    return static_cast<int>(std::exchange(batch, nullptr)->stored - storedBefore);
+}
+
+void Atlas::StartBatch()
+{
+    // What the last batch was making has been asked for again in each frame since.
+    std::erase_if(requests, [this](const Request& request) { return Has(request); });
+    if (requests.empty())
+        return;
+    batch = std::make_unique<Batch>();
+    std::vector<Job>& jobs = batch->jobs;
+    jobs.resize(requests.size());
     {
         const Crew measurers(jobs.size(), [&](size_t i) { jobs[i] = Measure(requests[i]); });
     }
@@ -110,17 +153,16 @@ int Atlas::Fulfil()
     // Shelves fill best with the tallest first, and the threads end together when the long jobs come first.
     std::ranges::stable_sort(jobs, std::greater(), [](const Job& job) { return job.size.y; });
 
-    std::vector<std::packaged_task<Bitmap()>> tasks;
-    std::vector<std::future<Bitmap>> bitmaps;
     for (const Job& job : jobs) {
-        tasks.emplace_back(
-            [&job] { return job.request.sprite->Rasterise(job.size.x - 2, job.size.y - 2, job.request.grey); });
-        bitmaps.push_back(tasks.back().get_future());
+        const Request& request = job.request;
+        // Glyphs have no name.
+        if (!request.sprite->name.empty())
+            Loads::Note(request.grey ? "rasterised in grey" : "rasterised", request.sprite->name);
+        batch->tasks.emplace_back(
+            [&request, inside = job.size - 2] { return request.sprite->Rasterise(inside.x, inside.y, request.grey); });
+        batch->bitmaps.push_back(batch->tasks.back().get_future());
     }
-    const Crew painters(tasks.size(), [&tasks](size_t i) { tasks[i](); });
-    for (size_t i = 0; i < jobs.size(); ++i)
-        Store(std::span(jobs).subspan(i), bitmaps[i]);
-    return static_cast<int>(jobs.size());
+    batch->painters.emplace(jobs.size(), [&tasks = batch->tasks](size_t i) { tasks[i](); });
 }
 
 Atlas::Job Atlas::Measure(const Request& request) const
@@ -145,9 +187,6 @@ Atlas::Job Atlas::Measure(const Request& request) const
 void Atlas::Store(std::span<const Job> jobs, std::future<Bitmap>& painted)
 {
     const auto& [request, size] = jobs.front();
-    // Glyphs have no name.
-    if (!request.sprite->name.empty())
-        Loads::Note(request.grey ? "rasterised in grey" : "rasterised", request.sprite->name);
     glm::ivec2 corner;
     const Page& page = PageFor(jobs, corner);
     // It stays without a texture if the picture fails, which is then reported only once.

@@ -4,6 +4,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct SDL_Renderer;
@@ -31,12 +32,16 @@ public:
         int level = 0;
         bool grey = false;
         bool onScreenCanvas = false;
+        /// Set by Ask: a downloaded picture may be dropped before its turn comes.
+        std::shared_ptr<const Sprite> keeper;
     };
+    using Deadline = std::chrono::steady_clock::time_point;
 
     /// Level 0 suits a sprite shown at its own size, and every second level doubles that.
     static int LevelFor(float magnification);
 
     explicit Atlas(SDL_Renderer& target);
+    ~Atlas();
 
     /// Forgets everything. `pixelDensity` is real pixels to a reference pixel.
     void Reset(float pixelDensity);
@@ -46,10 +51,11 @@ public:
 
     /// All that there is of a sprite, until the next Fulfil or Reset.
     const std::vector<Raster>& RastersOf(const Sprite& sprite);
-    /// The sprite must live until Fulfil. In the world, a somewhat larger picture of it will do instead.
-    void Ask(const Request& request);
-    /// Rasterises what has been asked for, on all processors, and tells how many pictures that was.
-    int Fulfil();
+    /// In the world, a somewhat larger picture of it will do instead.
+    void Ask(Request request);
+    /// Rasterises what has been asked for, on all processors, and tells how many pictures it has stored. What is not
+    /// done by the deadline goes on in the background, for a later call to store.
+    int Fulfil(std::optional<Deadline> deadline);
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -76,6 +82,10 @@ private:
         glm::ivec2 size;
     };
 
+    struct Batch;
+
+    bool Has(const Request& request);
+    void StartBatch();
     Job Measure(const Request& request) const;
     // These three deal with the first of `jobs`; the others are still to come.
     void Store(std::span<const Job> jobs, std::future<Bitmap>& painted);
@@ -91,6 +101,7 @@ private:
     /// By sprite id.
     std::vector<std::vector<Raster>> rasters;
     std::vector<Request> requests;
+    std::unique_ptr<Batch> batch;
 };
 
 } // namespace qv

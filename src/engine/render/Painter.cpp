@@ -22,6 +22,7 @@ struct Tolerance {
 constexpr Tolerance kExact{0, 0};
 constexpr Tolerance kInWorld{2, 4};
 constexpr Tolerance kInMotion{3, 100};
+constexpr int kStandInCost = 1000;
 
 bool IsSameClip(const std::optional<Rect>& a, const std::optional<Rect>& b)
 {
@@ -80,22 +81,29 @@ bool Painter::Sees(const Rect& area) const
 const Raster* Painter::Find(const Sprite& sprite, float magnification)
 {
     const bool onScreenCanvas = state->space == DrawState::Space::ScreenCanvas;
-    const int wanted = magnification == 1 ? ownLevel : Atlas::LevelFor(scale * magnification);
+    int wanted = magnification == 1 ? ownLevel : Atlas::LevelFor(scale * magnification);
+    if (wanted != 0 && sprite.IsSoft())
+        wanted = 0;
     const Tolerance tolerance = !resting ? kInMotion : onScreenCanvas || IsPreloading() ? kExact : kInWorld;
 
+    // One that is not good enough still stands in until a better one is there.
     const Raster* best = nullptr;
     int leastCost = std::numeric_limits<int>::max();
     for (const Raster& raster : atlas.RastersOf(sprite)) {
         const int excess = raster.level - wanted;
         // Blur shows more than shimmer.
-        const int cost = excess < 0 ? -3 * excess : excess;
-        if (raster.grey == grey && excess >= -tolerance.below && excess <= tolerance.above && cost < leastCost) {
+        int cost = excess < 0 ? -3 * excess : excess;
+        if (excess < -tolerance.below || excess > tolerance.above)
+            cost += kStandInCost;
+        if (raster.grey != grey)
+            cost += 2 * kStandInCost;
+        if (cost < leastCost) {
             best = &raster;
             leastCost = cost;
         }
     }
-    if (!best) {
-        const int level = resting ? wanted : std::max(wanted, Atlas::LevelFor(magnification));
+    if (leastCost >= kStandInCost) {
+        const int level = resting || sprite.IsSoft() ? wanted : std::max(wanted, Atlas::LevelFor(magnification));
         atlas.Ask({&sprite, level, grey, onScreenCanvas});
     }
     return best && best->texture && mesh ? best : nullptr;

@@ -34,8 +34,8 @@ struct Mesh {
     std::vector<Batch> batches;
 };
 
-/// Turns what visuals draw into a mesh. A picture that the atlas lacks is asked for and left out, so that the frame
-/// can be painted again once all of them have been made together.
+/// Turns what visuals draw into a mesh. A picture that the atlas lacks is asked for, and another size of it is used
+/// or none, so that the frame can be painted again once all of them have been made together.
 class Painter {
 public:
     /// `view` is the part of the world that fills `pixels`. Without a mesh it only asks for the pictures.

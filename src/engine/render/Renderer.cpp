@@ -13,6 +13,7 @@ namespace {
 
 /// While the window is being dragged to a new size, the old pictures are stretched.
 constexpr int kFramesToSettle = 12;
+constexpr std::chrono::milliseconds kLongestWait(5);
 
 SDL_Rect ToSdl(const Rect& rect)
 {
@@ -23,7 +24,7 @@ SDL_Rect ToSdl(const Rect& rect)
 
 } // namespace
 
-Window::FrameStats Renderer::Prepare(Vec2 pixels)
+Window::FrameStats Renderer::Prepare(Vec2 pixels, bool complete)
 {
     const Stopwatch stopwatch;
     Window::FrameStats stats;
@@ -31,8 +32,11 @@ Window::FrameStats Renderer::Prepare(Vec2 pixels)
     Preload(afresh, pixels);
     list.Collect();
     PaintAll(&mesh, pixels);
+    std::optional<Atlas::Deadline> deadline;
+    if (!afresh && !complete)
+        deadline = std::chrono::steady_clock::now() + kLongestWait;
     // Painting again asks for more only where something has just been found to be at rest.
-    while (const int made = atlas.Fulfil()) {
+    while (const int made = atlas.Fulfil(deadline)) {
         stats.rasterised += made;
         PaintAll(&mesh, pixels);
     }

@@ -10,8 +10,9 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer& target) : renderer(target), atlas(target) {}
 
-    /// Works out the triangles of a frame of that size, and rasterises what they need.
-    Window::FrameStats Prepare(Vec2 pixels);
+    /// Works out the triangles of a frame of that size, and rasterises what they need. Unless it must be `complete` or
+    /// is a scene's first, it waits only briefly, and makes do without the pictures that take longer.
+    Window::FrameStats Prepare(Vec2 pixels, bool complete);
     /// Draws them into `area` of the output, in pixels from its upper left corner, and fills the rest with black.
     void Submit(const Rect& area);
     /// For when the graphics device has lost its textures.

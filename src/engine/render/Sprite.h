@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Slices {
 };
 
 /// A picture that can be painted at any size. It never changes, so any thread may measure and paint it.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     explicit Sprite(std::string spriteName = {}, Slices spriteSlices = {});
     Sprite(const Sprite&) = delete;
@@ -35,6 +36,8 @@ public:
 
     /// Around its pivot, in reference pixels with y up.
     virtual Rect Bounds() const = 0;
+    /// Whether it has no edge that enlarging could blur, so that its own size always serves.
+    virtual bool IsSoft() const { return false; }
     /// Paints its bounds over the rectangle from the origin to `size`, with y down.
     virtual void Paint(cairo_t* target, Vec2 size) const = 0;
 

@@ -33,6 +33,8 @@ public:
         return {{min.x, -max.y}, {max.x, -min.y}};
     }
 
+    bool IsSoft() const override { return std::ranges::all_of(pieces, &ArtFile::Piece::soft); }
+
     void Paint(cairo_t* target, Vec2 size) const override
     {
         Svg(file.Compose(pieces, View()), name).Paint(target, size);

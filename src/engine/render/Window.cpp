@@ -101,6 +101,12 @@ struct Window::Parts {
 
     Vec2 ToScreen(int x, int y) const { return Screen::FromWindow(Vec2(x, y) * pixelsPerPoint); }
 
+    FrameStats Prepare(bool complete)
+    {
+        Measure();
+        return renderer.Prepare(Screen::WindowArea().Size(), complete);
+    }
+
     void Handle(const SDL_Event& event, Events& events);
     void Handle(const SDL_WindowEvent& event, Events& events);
 
@@ -183,8 +189,7 @@ bool Window::IsMinimized() const
 
 Window::FrameStats Window::Prepare()
 {
-    parts->Measure();
-    return parts->renderer.Prepare(Screen::WindowArea().Size());
+    return parts->Prepare(false);
 }
 
 void Window::Draw()
@@ -196,7 +201,7 @@ void Window::Draw()
 
 void Window::SaveScreenshot(const std::filesystem::path& file)
 {
-    Prepare();
+    parts->Prepare(true);
     parts->renderer.Submit(Screen::WindowArea());
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, parts->pixels.x, parts->pixels.y, 24, SDL_PIXELFORMAT_RGB24),

@@ -17,6 +17,11 @@ constexpr float kLineBox = 1.1f;
 /// In reference pixels.
 constexpr float kSlack = 0.5f;
 
+bool HasIcon(const Markup& markup)
+{
+    return std::ranges::any_of(markup.spans, [](const Markup::Span& span) { return static_cast<bool>(span.icon); });
+}
+
 } // namespace
 
 /// A text laid out, with what that depended on.
@@ -199,8 +204,8 @@ bool Text::LacksGlyph() const
 
 void Text::Draw(Painter& painter)
 {
-    // Hidden texts seldom say what they will say when they are shown, and glyphs are quickly made.
-    if (painter.IsPreloading() || GetText().empty())
+    // Hidden texts seldom say what they will say when they are shown, and glyphs are quickly made. Icons are not.
+    if (GetText().empty() || (painter.IsPreloading() && !HasIcon(Parsed())))
         return;
     const Rect area = ContentRect();
     if (!painter.Sees({area.min - block->fontSize, area.max + block->fontSize}))
