@@ -18,6 +18,7 @@ public:
     {
         schema.Required("canvas", &Toast::canvas)
             .Required("imgBG", &Toast::imgBG)
+            .Required("rim", &Toast::rim)
             .Required("txtMessage", &Toast::txtMessage);
     }
 
@@ -41,11 +42,13 @@ private:
     void SetAlpha(float alpha)
     {
         imgBG->color = {0, 0, 0, alpha};
+        rim->color.a = alpha;
         txtMessage->color = {1, 1, 1, alpha};
     }
 
     Ref<SceneObject> canvas;
     Ref<Image> imgBG;
+    Ref<Image> rim;
     Ref<Text> txtMessage;
 };
 

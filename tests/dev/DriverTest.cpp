@@ -1,6 +1,7 @@
 #include "dev/Driver.h"
 
 #include "dev/Monkey.h"
+#include "dev/ScreenCheck.h"
 #include "dev/Script.h"
 #include "engine/scene/Schema.h"
 #include "support/TestGame.h"
@@ -79,6 +80,15 @@ TEST_F(DriverTest, TheMonkeyScrollsToEveryRowAndFindsNoWayOut)
     const auto play = [this] { Monkey(driver, 1).Play(2 * Monkey::kSecondsToGetOut); };
     EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(HasSubstr("there is no way out")));
     EXPECT_THAT(World::Current().FindFirst<PressLog>()->picks, testing::IsSupersetOf({1, 15, 30}));
+}
+
+TEST_F(DriverTest, AnInspectionFindsEachKindOfFlaw)
+{
+    game.LoadScene("flawed");
+    EXPECT_THAT(FindScreenFlaws(),
+                ElementsAre(HasSubstr("is a key"), HasSubstr("shows a slot"), HasSubstr("lacks a glyph"),
+                            HasSubstr("overflows its box"), HasSubstr("too small"), "Screen/Blank has no picture"));
+    EXPECT_THAT(Play("inspect Elsewhere 1"), HasSubstr("no text of Elsewhere"));
 }
 
 } // namespace

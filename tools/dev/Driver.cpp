@@ -49,11 +49,6 @@ Rect ScreenRect(const SceneObject& object)
     return {Screen::FromWorld(world.min), Screen::FromWorld(world.max)};
 }
 
-bool IsUnder(const SceneObject& object, std::string_view name)
-{
-    return object.name == name || (object.Parent() && IsUnder(*object.Parent(), name));
-}
-
 bool IsOnWorldCanvas(const SceneObject& object)
 {
     const Ref<Canvas> canvas = object.GetComponent<Canvas>();
@@ -74,7 +69,7 @@ bool Matches(const Button& button, const ButtonQuery& query)
     const Json& argument = call.Argument();
     if (!query.argument.empty() && query.argument != (argument.IsString() ? argument.AsString() : argument.Dump()))
         return false;
-    return query.under.empty() || IsUnder(button.Object(), query.under);
+    return query.under.empty() || Driver::IsUnder(button.Object(), query.under);
 }
 
 /// The paths of some buttons, and of what covers them.
@@ -163,6 +158,11 @@ bool Driver::IsShowing(std::string_view scene)
 {
     const World& world = World::Current();
     return world.SceneName() == scene && !world.IsLoadPending() && !world.FindFirst<Dialog_Loading>();
+}
+
+bool Driver::IsUnder(const SceneObject& object, std::string_view name)
+{
+    return object.name == name || (object.Parent() && IsUnder(*object.Parent(), name));
 }
 
 std::vector<Ref<Text>> Driver::VisibleTexts()

@@ -47,6 +47,8 @@ public:
 
     /// Whether that scene is loaded and no curtain covers it.
     static bool IsShowing(std::string_view scene);
+    /// Whether the object, or one above it, has that name.
+    static bool IsUnder(const SceneObject& object, std::string_view name);
     /// Active and on screen, covered or not; in the order of the hierarchy.
     static std::vector<Ref<Text>> VisibleTexts();
     /// The active, enabled buttons that match, on screen or not.

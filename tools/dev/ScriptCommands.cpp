@@ -2,7 +2,9 @@
 #include "dev/AutoPlayer.h"
 #include "dev/BattleSetup.h"
 #include "dev/Driver.h"
+#include "dev/ScreenCheck.h"
 #include "dev/Script.h"
+#include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -15,6 +17,9 @@
 
 namespace qv {
 namespace {
+
+/// Long enough for a window to slide in.
+constexpr float kSecondsToSettle = 1;
 
 /// Scripts count pixels as a screenshot does, from the upper left corner.
 Vec2 PointAt(const Arguments& arguments, size_t index)
@@ -127,6 +132,21 @@ void RunExpect(Driver&, const Arguments& arguments)
         throw std::runtime_error(fmt::format("{} is {}, not {}", arguments.words[0], found, arguments.words[1]));
 }
 
+void RunInspect(Driver& driver, const Arguments& arguments)
+{
+    const std::string& name = arguments.words[0];
+    const auto isShown = [&name] {
+        return std::ranges::any_of(Driver::VisibleTexts(),
+                                   [&name](const Ref<Text>& text) { return Driver::IsUnder(text->Object(), name); });
+    };
+    if (!driver.Until(isShown, arguments.NumberOr(1, Driver::kDefaultLimit)))
+        throw std::runtime_error(fmt::format("no text of {} has come on screen", name));
+    driver.Wait(kSecondsToSettle);
+    // Faults let the script go on, so that one run names the flaws of all its screens.
+    for (const std::string& flaw : FindScreenFlaws())
+        Log::Fault("{}", flaw);
+}
+
 void RunShot(Driver& driver, const Arguments& arguments)
 {
     driver.GetWindow().SaveScreenshot(arguments.words[0]);
@@ -148,6 +168,7 @@ constexpr ScriptCommand kCommands[] = {
     {"texts", "", 0, 0, RunTexts},
     {"progress", "", 0, 0, RunProgress},
     {"expect", "PROGRESS-MEMBER VALUE", 2, 2, RunExpect},
+    {"inspect", "NAME [LIMIT]", 1, 2, RunInspect},
     {"shot", "FILE.png", 1, 1, RunShot},
 };
 

@@ -179,6 +179,11 @@ const TextBlock& Text::Block() const
     }
 }
 
+float Text::DrawnFontSize() const
+{
+    return Block().fontSize;
+}
+
 Vec2 Text::ContentSize() const
 {
     return Block().size;

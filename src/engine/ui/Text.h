@@ -35,6 +35,8 @@ public:
     std::string PlainText() const;
 
     void SetFontSize(float pixels);
+    /// After shrinking.
+    float DrawnFontSize() const;
     /// The size of the lines as they are drawn, in reference pixels.
     Vec2 ContentSize() const;
     /// The same as a rectangle in local units.
