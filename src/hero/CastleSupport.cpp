@@ -176,8 +176,6 @@ private:
     static constexpr float kRange = 2.5f;
     static constexpr float kInterval = 0.2f;
     static constexpr float kBulletSpeed = 8;
-    /// Has a kill counted as a tower's.
-    static constexpr int kTowerId = 7003;
 
     void OnUpdate() override
     {
@@ -196,7 +194,7 @@ private:
     {
         const Vec3 muzzle = (Position().x > aim.x ? atp1 : atp2)->Position();
         const auto shot = PoolManager::instance()->Reuse<BulletBase>(bullet, muzzle);
-        shot->id = kTowerId;
+        shot->id = kTowerAttackerId;
         shot->damage = static_cast<float>(_damage);
         shot->LinearLaunch(muzzle, aim, kBulletSpeed);
         animator->SetTrigger("shoot");

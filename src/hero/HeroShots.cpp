@@ -40,9 +40,33 @@ class Arrow__91002 final : public Arrow__90002 {
     Attacker Credit() const override { return {}; }
 };
 
-/// The Ember Sorceress's fireball.
+/// The Ember Sorceress's fireball. A template that switches its box on in flight makes it burst on the first foe in
+/// its way.
 class Fire__90005 final : public HeroShot {
 public:
+    static void Describe(Schema<Fire__90005>& schema)
+    {
+        schema.Base<BulletBase>().Field("boxCollider", &Fire__90005::boxCollider);
+    }
+
+    void OnObjectReuse() override
+    {
+        if (boxCollider)
+            boxCollider->SetEnabled(false);
+    }
+
+    void OnTriggerEnter(Collider& other) override
+    {
+        const auto health = other.GetComponent<IHealth>();
+        if (!health || !_layerMask.Has(other.Object().GetLayer().Index()))
+            return;
+        if (IsPrey(other.Object(), Prey::Units))
+            health->ApplyDamageToNeighbourOject(id, damage, kBurstRadius);
+        else
+            health->ApplyDamage(damage);
+        Destroy();
+    }
+
     void LinearLaunchObject(Vec3 from, Ref<SceneObject> to, float speed) override
     {
         StartRoutine(MotionUtils::LinearObject(
@@ -50,12 +74,15 @@ public:
     }
 
 private:
+    static constexpr float kBurstRadius = 0.1f;
+
     void CheckCollision()
     {
-        constexpr float kBurstRadius = 0.1f;
         HurtFoesWithin(kBurstRadius, {});
         Destroy();
     }
+
+    Ref<Collider> boxCollider;
 };
 
 } // namespace

@@ -133,8 +133,10 @@ void PlayerController::ChasingState()
         Approach();
         return;
     }
-    // A broad foe is within reach before the hero is near enough to stay on it.
-    if (HasDrifted() && Approach() && navAgent->HasPath() && navAgent->maxSpeed > 0)
+    // A broad foe is within reach before the hero is near enough to stay on it. One that has only crossed its way
+    // must not be walked past, towards the aim point of another.
+    const bool isChosenFoe = Foe() && &Foe()->Object() == target.Get();
+    if (isChosenFoe && HasDrifted() && Approach() && navAgent->HasPath() && navAgent->maxSpeed > 0)
         return;
     RunQueuedSkill();
     navAgent->Stop();
@@ -162,8 +164,9 @@ bool PlayerController::Approach()
 void PlayerController::AttackingState()
 {
     if (GameStatic::isPVPMode && PVPController::isStart && target) {
+        // It spares the soldiers of its own team, also while they are hypnotised.
         const auto soldier = target->GetComponent<SoldierController>();
-        if (soldier && target->tag == selfTag)
+        if (soldier && soldier->isEnemy == isEnemy)
             target = nullptr;
     }
     if (!target || !RaycastChecking()) {

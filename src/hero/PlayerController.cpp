@@ -104,6 +104,7 @@ void PlayerController::Initialize()
     navAgent->closerPointOnInvalid = false;
     EventManager::TriggerEvent(EventID::Player::ACTIVE);
     SetUpTagPVP();
+    ResetAllEffect();
 }
 
 void PlayerController::SetUpTagPVP()

@@ -52,6 +52,7 @@ public:
     bool RaycastChecking();
     void LookTarget(const SceneObject& object) { Face(object.Position().x - Position().x); }
 
+    using Fighter::PushTo;
     using Fighter::ScaleSpeeds;
 
     using IEffect::PushAndSlow;

@@ -24,32 +24,31 @@ public:
 
     void Init() override
     {
-        beginValue = counter ? *counter : 0;
+        _beginValue = counter ? *counter : 0;
         ShowBody();
     }
 
     void UpdateMission() override
     {
-        if (value >= target) {
+        if (_value >= target) {
             Complete();
             return;
         }
-        value = Count();
-        mBody->SetStringToText(format("{}/{}", value, target));
-        mBody->UpdateProgress(Progress());
+        _value = Count();
+        mBody->SetStringToText(format("{}/{}", _value, target));
     }
 
-    float Progress() const override { return std::min(static_cast<float>(value) / static_cast<float>(target), 1.0f); }
+    float Progress() const override { return std::min(static_cast<float>(_value) / static_cast<float>(target), 1.0f); }
 
 protected:
     /// Without a counter it is the gold in hand.
-    int Count() const { return counter ? *counter - beginValue : GameStatic::CurrentGold(); }
+    int Count() const { return counter ? *counter - _beginValue : GameStatic::CurrentGold(); }
 
-    int value = 0;
+    int _value = 0;
 
 private:
     const int* counter;
-    int beginValue = 0;
+    int _beginValue = 0;
 };
 
 /// A count that must reach its target in time.
@@ -64,16 +63,16 @@ public:
 
     void UpdateMission() override
     {
-        if (elapsed < duration && !hasCompleted) {
-            elapsed += Time::Delta();
-            value = Count();
-            mBody->SetStringToText(Standing(type, value, target, duration - elapsed));
+        if (_elapsedTime < duration && !hasCompleted) {
+            _elapsedTime += Time::Delta();
+            _value = Count();
+            mBody->SetStringToText(Standing(type, _value, target, duration - _elapsedTime));
             mBody->UpdateProgress(Progress());
         }
         CheckComplete();
     }
 
-    float Progress() const override { return 1 - elapsed / duration; }
+    float Progress() const override { return 1 - _elapsedTime / duration; }
 
 private:
     static std::string Standing(int kind, int count, int wanted, float secondsLeft)
@@ -84,34 +83,34 @@ private:
 
     void CheckComplete()
     {
-        if (value >= target)
+        if (_value >= target)
             Complete();
-        else if (elapsed >= duration)
+        else if (_elapsedTime >= duration)
             mBody->ActiveComplete(false);
     }
 
-    float elapsed = 0;
+    float _elapsedTime = 0;
 };
 
 class KeepTheCastle final : public BaseMissionType {
 public:
-    explicit KeepTheCastle(float share)
-        : BaseMissionType(kAnyHitLoses, format("{}%", share), format("Keep your castle more than {}%", share),
-                          format("Thành còn {}% máu sau khi kết thúc trận chiến", share)),
-          percent(share)
+    explicit KeepTheCastle(float percent)
+        : BaseMissionType(kAnyHitLoses, format("{}%", percent), format("Keep your castle more than {}%", percent),
+                          format("Thành còn {}% máu sau khi kết thúc trận chiến", percent)),
+          _percent(percent)
     {
     }
 
     void Init() override
     {
         ShowBody();
-        threshold = GameStatic::HpCampA() * percent / 100;
+        _value = GameStatic::HpCampA() * _percent / 100;
     }
 
     /// An upgrade can lift the castle over the threshold again, but the flag stays locked.
     void UpdateMission() override
     {
-        hasCompleted = GameStatic::CurrentHpCampA() >= threshold;
+        hasCompleted = GameStatic::CurrentHpCampA() >= _value;
         if (!hasCompleted)
             Lock();
     }
@@ -119,8 +118,9 @@ public:
     void CreateEndUI(Ref<SceneObject> parent) const override { CreateEndRow(parent, shortDescription); }
 
 private:
-    float percent;
-    float threshold = 0;
+    float _percent;
+    /// The hit points below which it is not met.
+    float _value = 0;
 };
 
 class WinInTime final : public BaseMissionType {
@@ -136,19 +136,20 @@ public:
 
     void UpdateMission() override
     {
-        const bool wasLate = elapsed >= duration;
-        elapsed = std::min(elapsed + Time::Delta(), duration);
+        const bool wasLate = _value >= duration;
+        _value = std::min(_value + Time::Delta(), duration);
         mBody->UpdateProgress(Progress());
         if (GameStatic::IsWinOrLose() == 1 && !wasLate)
             Complete();
-        else if (elapsed >= duration)
+        else if (_value >= duration)
             mBody->ActiveComplete(false);
     }
 
-    float Progress() const override { return 1 - elapsed / duration; }
+    float Progress() const override { return 1 - _value / duration; }
 
 private:
-    float elapsed = 0;
+    /// The seconds that have passed.
+    float _value = 0;
 };
 
 Objective Kills(int kind, const int& counter, int wanted, std::string_view english, std::string_view vietnamese)

@@ -53,25 +53,26 @@ public:
 
     void UpdateMission() override
     {
-        if (elapsed < duration) {
-            elapsed += Time::Delta();
+        if (_value < duration) {
+            _value += Time::Delta();
             mBody->UpdateProgress(Progress());
         } else {
             Lift();
         }
     }
 
-    float Progress() const override { return type == kNoSoldierCall ? 1 - elapsed / duration : elapsed / duration; }
+    float Progress() const override { return type == kNoSoldierCall ? 1 - _value / duration : _value / duration; }
 
 protected:
     void Lift()
     {
-        elapsed = std::min(elapsed, duration);
+        _value = std::min(_value, duration);
         Complete();
         Unlock();
     }
 
-    float elapsed = 0;
+    /// The seconds that have passed.
+    float _value = 0;
 };
 
 /// Counts its time down in figures, and is also met by a win.
@@ -84,10 +85,11 @@ public:
 
     void UpdateMission() override
     {
-        if (elapsed < duration) {
-            elapsed += Time::Delta();
-            mBody->SetStringToText(format("{}s", RoundToInt(duration - elapsed)));
-            mBody->UpdateProgress(Progress());
+        if (_value < duration) {
+            _value += Time::Delta();
+            mBody->SetStringToText(format("{}s", RoundToInt(duration - _value)));
+            if (type == kTowersUnharmed)
+                mBody->UpdateProgress(Progress());
         }
         CheckComplete();
     }
@@ -95,14 +97,14 @@ public:
     /// A wait ends with the seconds that were left, a defence with those that it lasted.
     void CreateEndUI(Ref<SceneObject> parent) const override
     {
-        const float seconds = type == kNoCastleUpgrade ? duration - elapsed : elapsed;
+        const float seconds = type == kNoCastleUpgrade ? duration - _value : _value;
         CreateEndRow(parent, format("{}s", RoundToInt(seconds)))->SetResult(hasCompleted);
     }
 
 private:
     void CheckComplete()
     {
-        if (GameStatic::IsWinOrLose() == 1 || duration <= elapsed)
+        if (GameStatic::IsWinOrLose() == 1 || duration <= _value)
             Lift();
     }
 };

@@ -25,7 +25,7 @@ struct HeroItemBase {
     float baseAtkRatio = 0;
     float atkRange = 0;
     float rangeSkill = 0;
-    /// The seconds between two attacks.
+    /// Attacks a second, unlike that of all other units.
     float atkSpeed = 0;
     float moveSpeed = 0;
     float lookRange = 0;

@@ -2,6 +2,7 @@
 
 #include "core/EventID.h"
 #include "core/EventManager.h"
+#include "state/CastlePowers.h"
 #include "state/FirstStart.h"
 
 namespace qv {
@@ -98,11 +99,16 @@ void GameStatic::AcceptLoadedProgress()
     Limit(SoldierPrefs, &qv::SoldierPrefs::m_level, 1, kMaxLevel);
     Limit(SkillPrefs, &qv::SkillPrefs::level, 0, kMaxLevel);
     Limit(SeedPrefs, &qv::SeedPrefs::level, 0, kMaxLevel);
+    Limit(SeedPrefs, &qv::SeedPrefs::type, 0, static_cast<int>(kRuneBonusPerLevel.size()) - 1);
 
-    // A name from outside could be too long to store, which would block every later save of the soldiers.
-    const std::vector<qv::SoldierPrefs> known = FirstStart::Soldiers();
-    for (size_t i = 0; i < SoldierPrefs.size(); ++i)
-        SoldierPrefs[i].m_name = i < known.size() ? known[i].m_name : "";
+    // Names and ranks are no progress. A name from outside could be too long to store, which would block every later
+    // save of the soldiers, and a rank picks the templates that a battle loads.
+    std::vector<qv::SoldierPrefs> known = FirstStart::Soldiers();
+    known.resize(SoldierPrefs.size());
+    for (size_t i = 0; i < SoldierPrefs.size(); ++i) {
+        SoldierPrefs[i].m_name = known[i].m_name;
+        SoldierPrefs[i].m_type = known[i].m_type;
+    }
 
     SetDiamond(diamond);
     SetStar(star);

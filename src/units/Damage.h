@@ -10,6 +10,9 @@ namespace qv {
 /// The identifier of the unit to which a kill is credited, if any.
 using Attacker = std::optional<int>;
 
+/// The attacker to which the shots of the player's towers credit their kills.
+inline constexpr int kTowerAttackerId = 7003;
+
 /// The damage rule: armour 100 halves a hit. Armour below 0 counts as none.
 inline float DamageAfterArmor(float damage, int armor)
 {

@@ -1,7 +1,6 @@
 // The health components of soldiers, monsters and bosses. The hit points themselves are their controllers'.
 
 #include "battle/GameManager.h"
-#include "battle/towers/Tower.h"
 #include "engine/anim/Animator.h"
 #include "state/Constant.h"
 #include "state/GameStatic.h"

@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavArea.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "hero/HeroField.h"
@@ -70,6 +71,39 @@ TEST(Hero, ATapOnTheCastleSendsItThereAndOneOnTheSkyIsRefused)
     EXPECT_FALSE(field.hero->isMouseTarget);
     Tap(field, Vec2(field.Director()._campB->Position()) - Vec2(0.5f, 0));
     EXPECT_TRUE(field.Until([] { return GameStatic::CurrentHpCampB < GameStatic::HpCampB; }, 12));
+}
+
+TEST(Hero, OnItsWayToTheCastleItStopsForAFoeThatCrossesIt)
+{
+    HeroField field(90001);
+    const auto foe = field.Foe(-4);
+    field.hero->SetPosition(field.Director()._campB->Position() - Vec3(2.5f, 0.3f, 0));
+    field.hero->atkSpeed = 0.1f;
+    ASSERT_TRUE(field.Until([&] { return field.hero->currentState == PlayerController::State::Chasing; }, 1));
+
+    const Vec3 place = field.hero->Position();
+    foe->AsUnit().SetPosition(place + Vec3(0.2f, 0, 0));
+    ASSERT_TRUE(field.Until([&] { return field.Lost(foe) > 0; }, 3));
+    EXPECT_LT(Distance(field.hero->Position(), place), 0.1f);
+}
+
+TEST(Hero, InTheArenaItSparesAHypnotisedComrade)
+{
+    HeroField field(90001, Battle::ArenaOwn);
+    const auto comrade = field.Ally(0.4f);
+    comrade->AsUnit().Hypnotize();
+    field.hero->atkSpeed = 0.1f;
+    field.Seconds(3);
+    EXPECT_EQ(field.Lost(comrade), 0);
+}
+
+TEST(Hero, TheRangersStepBackEndsAtTheEdgeOfTheArena)
+{
+    HeroField field(90002, Battle::ArenaOwn);
+    const Vec2 edge = NavArea::ClosestValidPoint({-100, field.hero->Position().y});
+    field.hero->SetPosition(WithDepth(edge));
+    field.hero->iAttack->Skill4();
+    EXPECT_LT(Distance(field.hero->Position(), edge), 0.2f);
 }
 
 TEST(Hero, AQueuedSkillWaitsForAFoeAndCanBeWithdrawn)

@@ -167,12 +167,18 @@ TEST_F(DataManagerTest, LoadedValuesAreBroughtIntoRangeAndOneBadRecordSparesTheO
     Launch();
     GameStatic::heroSelected = 12;
     GameStatic::Vip = -3;
+    GameStatic::SoldierPrefs[1].m_type = 99;
+    GameStatic::SoldierPrefs.emplace_back(7, "Stranger", 3, 1, 1, 0);
+    GameStatic::SeedPrefs.emplace_back(9, 1, 1, 1, 0);
     Relaunch([] {
         StoreTextArray(EncryptString("HeroPrefs"),
                        {"????", EncryptString(R"({"m_soul":4,"m_level":900,"m_skill":-1})")});
     });
     EXPECT_EQ(GameStatic::heroSelected, 6);
     EXPECT_EQ(GameStatic::Vip, 0);
+    EXPECT_EQ(GameStatic::SoldierPrefs[1].m_type, 2);
+    EXPECT_EQ(GameStatic::SoldierPrefs.at(20).m_type, 0);
+    EXPECT_EQ(GameStatic::GetSeedPrefSelected()->type, 2);
     ASSERT_EQ(GameStatic::HeroPrefs.size(), 7);
     EXPECT_EQ(GameStatic::HeroPrefs[0], HeroPrefs(90001, 1, 1, 0, 0));
     EXPECT_EQ(GameStatic::HeroPrefs[1], HeroPrefs(90002, 0, 60, 0, 4));

@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/towers/Tower.h"
+#include "core/DebugLog.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
@@ -9,6 +10,7 @@
 #include "missions/MissionKind.h"
 #include "state/Constant.h"
 #include "units/BulletBase.h"
+#include "units/Damage.h"
 
 namespace qv {
 namespace {
@@ -94,8 +96,10 @@ private:
 
     void OnSurvivedHit() override
     {
-        if (!gameManager->GetMissionStatus(MissionKind::kTowersUnharmed) ||
-            !gameManager->GetMissionStatus(MissionKind::kAnyHitLoses))
+        const bool mustStayUnharmed = !gameManager->GetMissionStatus(MissionKind::kTowersUnharmed);
+        if (mustStayUnharmed)
+            DebugLog::Info("vao");
+        if (mustStayUnharmed || !gameManager->GetMissionStatus(MissionKind::kAnyHitLoses))
             GameManager::DeclareResult(false);
     }
 };

@@ -7,9 +7,6 @@ namespace qv {
 
 class HealthBar;
 
-/// The attacker to which the shots of the player's tower credit their kills.
-inline constexpr int kTowerAttackerId = 7003;
-
 /// What the towers of a stage map share, whichever side they are on: whole hit points that grow with the stage, and a
 /// fall whose clip removes them. A tower is its own health, and is never pooled.
 class Tower : public CastleHealth {

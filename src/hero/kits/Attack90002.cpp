@@ -141,7 +141,7 @@ public:
         SoundManager::Play(Constant::SFX_SKILL4_90002);
         for (const Vec3& spot : TwoSpotsInColumn(0, 0.5f))
             Place<Sentry>(skill4Prefab, spot)->targetLayerMask = player->targetLayerMask;
-        SetPosition(Position() - Vec3(0.5f, 0, 0));
+        player->PushTo(Position() - Vec3(0.5f, 0, 0));
     }
 
 private:
