@@ -173,6 +173,11 @@ TEST_F(SavingTest, TheProgramSavesWhenItIsToldToEnd)
     ForkedProcess game([&](int) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
+        // The window loads the system's GL driver and unloads it at the end, after which the leak checker can no
+        // longer tell whose its allocations were. This test is about saving; the game's own leaks are checked in
+        // the process of the other tests.
+        const char* leakOptions = getenv("LSAN_OPTIONS");
+        setenv("LSAN_OPTIONS", (std::string(leakOptions ? leakOptions : "") + ":detect_leaks=0").c_str(), 1);
         execl(program.c_str(), program.c_str(), "--data-dir", folder.Path().c_str(), nullptr);
     });
     const auto stored = [this](const char* key) { return Files::Read(file)->find(key) != std::string::npos; };
