@@ -316,7 +316,8 @@ void AutoPlayer::UseHeroSkill(const Field& field)
 
     const Ref<Unit> target = field.hero->target ? field.hero->Foe() : nullptr;
     const float reach = std::max(field.hero->atkRange, field.hero->rangeSkill) + 1;
-    if (retreating || HeroStandsBack(field) || !target || target->isTower || Distance(target->Position(), field.hero->Position()) > reach)
+    if (retreating || HeroStandsBack(field) || !target || target->isTower ||
+        Distance(target->Position(), field.hero->Position()) > reach)
         return;
     const auto ready = std::ranges::find_if(heroSkills, [](const auto& skill) { return IsUsable(*skill); });
     if (ready != heroSkills.end() && driver.TryClick(ButtonOf(**ready)))

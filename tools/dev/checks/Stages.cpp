@@ -149,7 +149,8 @@ void CheckEnemies(ContentCheck& check, const std::string& name, const LevelItemB
         }
     }
     for (const std::string& path : paths)
-        check.Inspect(path, [&](SceneObject& enemy) { figures.emplace(enemy.GetComponentInChildren<Figure>()->Art()); });
+        check.Inspect(path,
+                      [&](SceneObject& enemy) { figures.emplace(enemy.GetComponentInChildren<Figure>()->Art()); });
 }
 
 std::string WavesAsText(const LevelItemBase& stage)
