@@ -1,12 +1,16 @@
 #include "core/AnchorMultiResolution.h"
+#include "core/ColorUtils.h"
 #include "core/CoroutineUtils.h"
 #include "core/EventManager.h"
 #include "core/MotionUtils.h"
 #include "core/PoolManager.h"
+#include "core/WebTime.h"
 #include "core/easing/EaseUtils.h"
 #include "core/easing/ZEasing.h"
 #include "core/easing/ZTween.h"
+#include "engine/net/Web.h"
 #include "engine/scene/Schema.h"
+#include "state/GameStatic.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +119,33 @@ TEST_F(Foundation, TheEaseSetsKeepTheirOwnConstants)
     const auto note = [&highest](float value) { highest = std::max(highest, value); };
     EXPECT_NEAR(Run(ZTween::Tween(0.0f, 2.0f, 0.5f, note, {}, ZTween::EaseType::BackOut)), 31, 1);
     EXPECT_EQ(highest, 2);
+}
+
+TEST_F(Foundation, AWebTimeThatDoesNotParseIsAFailureAfterFiveSeconds)
+{
+    std::string reply = "soon";
+    Web::SetLocalHandler([&reply](const HttpRequest&) { return HttpReply{200, reply}; });
+    std::vector<bool> reports;
+    const auto note = [&reports](bool read) { reports.push_back(read); };
+
+    GameStatic::isInternetConection = true;
+    EXPECT_GE(Run(EzTime::GetServerTime(note)), 5 * Time::kStepsPerSecond);
+    EXPECT_FALSE(GameStatic::isInternetConection);
+    EXPECT_FALSE(GameStatic::myDateTime.IsSet());
+    Run(EZ_Time::GetServerTime(Web::AddressOf("dateAddress", "/date"), note));
+    EXPECT_TRUE(EZ_Time::noInternet);
+    EXPECT_EQ(EZ_Time::ConvertLocalToServerTime(DateTime(2031, 1, 2, 3, 4)), DateTime(2031, 1, 2, 3, 4));
+
+    reply = "2030-03-14T10:00:00";
+    EXPECT_LT(Run(EzTime::GetServerTime(note)), Time::kStepsPerSecond);
+    EXPECT_EQ(GameStatic::myDateTime, DateTime(2030, 3, 14, 10));
+    EXPECT_THAT(reports, ElementsAre(false, false, true));
+}
+
+TEST(ColorUtils, HexHasNoAlphaAndIgnoresHighBits)
+{
+    EXPECT_EQ(ColorUtils::ColorToHex({255, 128, 0, 10}), "FF8000");
+    EXPECT_EQ(ColorUtils::HexToColor(0x7F12AB34), (ColorUtils::Color32{18, 171, 52, 255}));
 }
 
 } // namespace

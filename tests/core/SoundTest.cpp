@@ -1,5 +1,6 @@
 #include "core/SoundGroup.h"
 #include "core/SoundManager.h"
+#include "engine/scene/Schema.h"
 #include "support/CapturedLog.h"
 #include "support/TestGame.h"
 
@@ -33,10 +34,12 @@ TEST(Sound, EffectsOverlapAndReturnToTheirPool)
     game.Seconds(1);
     EXPECT_THAT(SoundManager::Play("DeadSFX")->Object().Parent()->Children(), testing::SizeIs(1));
 
+    const Ref<SoundGroup> music = SoundManager::Play("map");
     const CapturedLog log;
-    const Ref<SceneObject> empty = TestGame::Make(R"({"name": "Hush", "SoundGroup": {"Music": true}})");
-    EXPECT_FALSE(empty);
+    const auto hush = Read<TemplateRef>(Content::Adopt(R"({"name": "Hush", "SoundGroup": {"Music": true}})"));
+    EXPECT_FALSE(SoundManager::Play(hush));
     EXPECT_THAT(log.text, testing::HasSubstr("There is no sound on Hush SoundGroup, ABORT"));
+    EXPECT_TRUE(music->mAudio->IsPlaying()) << "a group without clips is never the music";
 }
 
 TEST(Sound, SwitchingMusicOffIsHeardAtOnceAndRemembered)

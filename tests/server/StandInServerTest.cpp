@@ -6,9 +6,11 @@
 #include "engine/render/SpriteRef.h"
 #include "state/GameStatic.h"
 #include "support/ArenaClient.h"
+#include "support/CapturedLog.h"
 #include "support/ServerProcess.h"
 
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -199,6 +201,26 @@ TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
         Finished(Web::Post(Addresses::OnServer(Addresses::kSaveScript), {{"SetUserData", std::string(300000, 'x')}})),
         "HTTP status 413");
     EXPECT_TRUE(process->Stop(SIGTERM));
+}
+
+class LongServerProcessTest : public ServerProcessTest {};
+
+TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
+{
+    const CapturedLog log;
+    process->Freeze();
+    const auto start = std::chrono::steady_clock::now();
+    auto version = GetVersion();
+    const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
+    const RoutineHandle waiting = owner->StartRoutine(Receive(version));
+    while (waiting.IsRunning()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        game.Steps();
+    }
+    EXPECT_TRUE(version.Failed());
+    EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: Timeout"));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    process->Thaw();
 }
 
 TEST_F(ServerProcessTest, KillsAmongFiftyClientsLoseNoAcknowledgedWrite)

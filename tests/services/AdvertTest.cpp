@@ -83,6 +83,18 @@ TEST_F(AdvertTest, InterstitialsFollowEachOtherUntilAdvertsAreSwitchedOff)
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(AdvertTest, TheSecondNetworkHasAVideoThatNobodyFetched)
+{
+    AdvertNetwork& network = Platform::Current().secondNetwork;
+    ASSERT_TRUE(network.IsVideoAvailable());
+    network.ShowVideo(*IronManager::Instance(), [this](AdvertNetwork::Result result) {
+        rewards += result == AdvertNetwork::Result::Completed ? 1 : 0;
+    });
+    EXPECT_TRUE(Shown("video"));
+    game.Seconds(10);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(AdvertTest, ASecondStartUpComponentGoesAndStartsNothing)
 {
     const CapturedLog log;
