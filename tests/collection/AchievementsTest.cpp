@@ -1,5 +1,7 @@
 #include "collection/achievements/Achievements.h"
 #include "collection/CollectionFixture.h"
+#include "engine/io/Localization.h"
+#include "engine/ui/ScrollView.h"
 
 namespace qv {
 namespace {
@@ -58,6 +60,30 @@ TEST_F(Trophies, TheFurthestComesFirstAndIsClaimedOnce)
     EXPECT_EQ(GameStatic::Diamond(), 10);
     EXPECT_TRUE(Shows("RECEIVED"));
     EXPECT_FALSE(HasRedDot("Achievements"));
+}
+
+TEST_F(Trophies, RowsThatTieKeepTheirTableOrderWithTheClaimedAfterTheOthers)
+{
+    GameStatic::TrackingEnemiesDestroyed = 10;
+    GameStatic::TrackingBossDestroyed = 5;
+    GameStatic::TrackingCastleUpgrade = 20;
+    GameStatic::AchievementPrefs[5] = AchievementPrefs(1, 1);
+    Open("OnClickMission");
+
+    std::vector<std::string> titles;
+    const Ref<SceneObject> list = World::Current().FindNamed("AchievementsDialog")->Find("Page1/List");
+    for (const SceneObject* row : list->GetComponent<ScrollView>()->ContentObject()->Children())
+        titles.push_back(row->Find("Name")->GetComponent<Text>()->GetText());
+    ASSERT_EQ(titles.size(), 50);
+    // The first of each of the three kinds is reached, and the claimed one goes after the other two. Then the others of
+    // those kinds, the furthest first, and then all that are not begun, in the order of their ids.
+    std::vector<int> ids{0, 11, 5, 12, 6, 13, 7, 1, 2, 3, 4};
+    for (int id = 0; id < 50; ++id) {
+        if (std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    }
+    for (size_t row = 0; row < ids.size(); ++row)
+        EXPECT_EQ(titles[row], Localization::Get(fmt::format("mainQuestTitle{}", ids[row] + 1))) << "row " << row;
 }
 
 TEST_F(Trophies, ClaimingTheLastDailyReachesTheOneForAllOfThem)

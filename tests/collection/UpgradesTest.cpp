@@ -3,6 +3,8 @@
 #include "collection/Dialog_Soldiers.h"
 #include "collection/SkillDescription.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -100,6 +102,26 @@ TEST_F(Heroes, TheStarGateSpendsNothingAndTheRedDotIgnoresIt)
     EXPECT_EQ(GameStatic::HeroPrefs[0].m_level, 60);
     EXPECT_EQ(GameStatic::Star(), 230);
     EXPECT_FALSE(HasRedDot("Heroes"));
+}
+
+TEST_F(Heroes, EachRedDotAsksItsDialogBeforeItWasEverOpened)
+{
+    const std::pair<std::string, std::function<void()>> dots[] = {
+        {"Heroes", [] { GameStatic::HeroPrefs[0].m_soul = 100; }},
+        {"Soldiers", [] { GameStatic::star = 1; }},
+        {"Skills", [] { GameStatic::Potion = 30; }},
+        {"Achievements", [] { GameStatic::TrackingEnemiesDestroyed = 10; }},
+    };
+    for (const auto& [button, enable] : dots) {
+        SCOPED_TRACE(button);
+        Enter("map");
+        player.Wait(0.1f);
+        EXPECT_FALSE(HasRedDot(button));
+        enable();
+        Enter("map");
+        player.Wait(0.1f);
+        EXPECT_TRUE(HasRedDot(button));
+    }
 }
 
 TEST_F(Heroes, EveryHerosAndSoldiersTextsFitAtTheHighestLevel)

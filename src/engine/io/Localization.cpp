@@ -48,6 +48,12 @@ bool Has(std::string_view key)
     return Texts().contains(key);
 }
 
+bool Has(std::string_view key, Language language)
+{
+    const auto entry = Texts().find(key);
+    return entry != Texts().end() && entry->second->Find(language == Language::Vietnamese ? "vi" : "en");
+}
+
 const std::string& Get(std::string_view key)
 {
     return Get(key, tableLanguage);

@@ -13,6 +13,8 @@ enum class Language : uint8_t { English, Vietnamese };
 namespace Localization {
 
 bool Has(std::string_view key);
+/// Whether the key has a text of its own in that language, rather than one that falls back to English.
+bool Has(std::string_view key, Language language);
 /// The text in the current language. Throws DataError for an unknown key.
 const std::string& Get(std::string_view key);
 const std::string& Get(std::string_view key, Language language);

@@ -8,9 +8,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/io/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Typography.h"
 #include "frontend/StageRules.h"
+#include "state/CastlePowers.h"
 #include "state/Formula.h"
 #include "state/GameStatic.h"
+
+#include <regex>
 
 namespace qv {
 namespace {
@@ -82,6 +86,54 @@ void ItemOrder(ContentCheck& check)
     });
 }
 
+void ExpectBothLanguages(ContentCheck& check, const std::string& key)
+{
+    for (const Language language : {Language::English, Language::Vietnamese})
+        check.Expect(Localization::Has(key, language), "the text \"{}\" needs {}", key,
+                     language == Language::English ? "English" : "Vietnamese");
+}
+
+/// The texts that the dialogs look up by key, in both languages, with a picture for each icon that they name.
+void DialogTexts(ContentCheck& check)
+{
+    std::vector<std::string> keys{"skillDialog_txt_Level",
+                                  "skillDialog_txt_Damage",
+                                  "skillDialog_txt_Def",
+                                  "skillDialog_txt_Health",
+                                  "heroDiamondOffer",
+                                  "soldierDiamondOffer",
+                                  "soldierTooFewSouls",
+                                  "vipReady",
+                                  "vipShort",
+                                  "vipHighest",
+                                  "vipDailyReward"};
+    const auto numbered = [&keys](std::string_view stem, int first, auto last) {
+        for (int number = first; number <= last; ++number)
+            keys.push_back(fmt::format("{}{}", stem, number));
+    };
+    for (const std::string_view stem : {"skillDialog_txt_NameSkill", "skillDialog_txt_DesSkill"})
+        numbered(stem, 1, std::ssize(kCastleSkillBaseStats));
+    for (const std::string_view stem : {"skillDialog_txt_NameRune", "skillDialog_txt_DesRune"})
+        numbered(stem, 1, std::ssize(kRuneBonusPerLevel));
+    numbered("shopItemDes", 0, static_cast<int>(RewardIcons::Get().props.size()) - 1);
+    numbered("vipRewards", 1, kMaxVip);
+
+    const std::regex iconName(R"(\(([a-z_]+)\))");
+    const auto& icons = Typography::Get().icons;
+    for (const std::string& key : keys) {
+        ExpectBothLanguages(check, key);
+        for (const Language language : {Language::English, Language::Vietnamese}) {
+            if (!Localization::Has(key, language))
+                continue;
+            const std::string& text = Localization::Get(key, language);
+            for (auto token = std::sregex_iterator(text.begin(), text.end(), iconName); token != std::sregex_iterator();
+                 ++token)
+                check.Expect(icons.contains((*token)[1].str()),
+                             "the text \"{}\" names the icon {}, which has no picture", key, token->str());
+        }
+    }
+}
+
 void CheckAchievements(ContentCheck& check, std::string_view name, std::span<const BaseAchievement> table, size_t flags)
 {
     check.Expect(table.size() == flags, "there must be {} {} achievements, one for each saved flag", flags, name);
@@ -92,8 +144,8 @@ void CheckAchievements(ContentCheck& check, std::string_view name, std::span<con
         check.Attempt(subject, [&] {
             entry.Prize().Card();
             entry.Icon();
-            Localization::Get(entry.TitleKey());
-            Localization::Get(entry.DescriptionKey());
+            ExpectBothLanguages(check, entry.TitleKey());
+            ExpectBothLanguages(check, entry.DescriptionKey());
         });
     }
 }
@@ -111,6 +163,7 @@ REGISTER_CONTENT_RULE(HeroLevelPrices);
 REGISTER_CONTENT_RULE(SoldierCards);
 REGISTER_CONTENT_RULE(ChestContents);
 REGISTER_CONTENT_RULE(ItemOrder);
+REGISTER_CONTENT_RULE(DialogTexts);
 REGISTER_CONTENT_RULE(AchievementTables);
 
 } // namespace qv
