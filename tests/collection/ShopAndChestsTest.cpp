@@ -2,6 +2,7 @@
 #include "collection/CollectionFixture.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Preferences.h"
+#include "state/DataManager.h"
 
 namespace qv {
 namespace {
@@ -20,6 +21,7 @@ TEST_F(Shop, SellsWhileTheDiamondsLastInTheLanguageOfTheSystem)
         Choose("OnClickBuyItem", 0);
     EXPECT_EQ(GameStatic::Diamond(), 29);
     EXPECT_TRUE(Shows("Quantity: 2"));
+    EXPECT_FALSE(Shows("enough"));
 }
 
 TEST_F(Shop, RaisesTheVipLevelOneTapAtATimeAndPaysItsReward)
@@ -41,6 +43,47 @@ TEST_F(Shop, RaisesTheVipLevelOneTapAtATimeAndPaysItsReward)
     Choose("OnClickSelectTab", 1);
     EXPECT_TRUE(Shows("You are VIP5"));
     EXPECT_TRUE(Driver::FindButtons({"OnClickUpgradeVIP", {}, {}}).empty());
+}
+
+TEST_F(Shop, OnlyTheSilverChestAndTheClosingTreasureDialogSaveOfTheseDialogs)
+{
+    GameStatic::diamond = 1000;
+    GameStatic::star = 1;
+    GameStatic::Potion = 30;
+    Preferences::SetString("_lastDateTime1", WallClock::Now().ToText());
+    Preferences::SetString("_lastDateTime2", WallClock::Now().ToText());
+    Enter("map");
+    const auto stored = [] {
+        DataManager::LoadGame();
+        return std::tuple(GameStatic::Diamond(), GameStatic::SoldierPrefs[0].m_unlock, GameStatic::SkillPrefs[0].unlock,
+                          GameStatic::ItemBagPrefs[0].m_quantity);
+    };
+
+    for (const auto& [dialog, action] : {std::pair{"OnClickSoldier", "Dialog_Soldiers.OnClickBtnUpgrade"},
+                                         {"OnClickSkill", "Dialog_Skill.OnClickUpgrade"},
+                                         {"OnClickStore", "Dialog_Shop.OnClickBuyItem"}}) {
+        Press(std::string("SceneWidget.") + dialog);
+        if (std::string_view(action).ends_with("BuyItem"))
+            Choose(action, 0);
+        else
+            Press(action);
+        Press("OnClickExit");
+    }
+    EXPECT_EQ(GameStatic::ItemBagPrefs[0].m_quantity, 1);
+    EXPECT_EQ(stored(), std::tuple(1000, 0, 0, 0));
+
+    Press("SceneWidget.OnClickTreasure");
+    Press("OnClickTreasure2");
+    Press("Dialog_View.OnClickExit");
+    EXPECT_EQ(GameStatic::Diamond(), 850);
+    EXPECT_EQ(std::get<0>(stored()), 1000);
+    Press("OnClickTreasure1");
+    Press("Dialog_View.OnClickExit");
+    EXPECT_EQ(std::get<0>(stored()), 940);
+    Press("OnClickTreasure2");
+    Press("Dialog_View.OnClickExit");
+    Press("Dialog_Treasure.OnClickClose");
+    EXPECT_EQ(std::get<0>(stored()), 790);
 }
 
 class Treasure : public CollectionFixture {
