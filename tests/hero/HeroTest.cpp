@@ -126,13 +126,22 @@ TEST(Hero, AQueuedSkillWaitsForAFoeAndCanBeWithdrawn)
 
 TEST(Hero, RegeneratesOnlyAfterFiveSecondsOfPeace)
 {
-    HeroField field(90001);
-    field.hero->armor = 100;
-    field.hero->iHealth->ApplyDamageToNeighbourOject(61001, 400, 0.1f);
-    field.Seconds(4.9f);
-    EXPECT_EQ(field.hero->currentHp, field.hero->hp - 200);
-    field.Seconds(2.2f);
-    EXPECT_EQ(field.hero->currentHp, field.hero->hp - 200 + 95);
+    // A splash that names its attacker hurts the hero like a plain one, also after the arena has changed its side.
+    for (const Battle battle : {Battle::Campaign, Battle::ArenaOpponent}) {
+        HeroField field(90001, battle);
+        field.hero->hp = field.hero->currentHp = 950;
+        field.hero->armor = 100;
+        field.hero->iHealth->ApplyDamageToNeighbourOject(61001, 400, 0.1f);
+        field.Seconds(4.9f);
+        EXPECT_EQ(field.hero->currentHp, 950 - 200);
+        field.Seconds(2.2f);
+        EXPECT_EQ(field.hero->currentHp, 950 - 200 + 95) << "a tenth of its hit points";
+
+        // A fraction short of its maximum it still asks for a tenth, and stops at the maximum.
+        field.hero->currentHp = 950 - 0.3f;
+        field.Seconds(2);
+        EXPECT_EQ(field.hero->currentHp, 950);
+    }
 }
 
 TEST(Hero, TheKnightAnswersBlowsAndIsHeldByAStunAndALock)
