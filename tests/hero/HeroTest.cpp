@@ -252,12 +252,16 @@ TEST(CastleSupport, EachActsOnItsOwnSideOfTheFightAndEnds)
     const auto first = field.Foe(1);
     const auto second = field.Foe(1.1f);
     const auto ally = field.Ally(0.9f);
+    const auto charmed = field.Ally(-2.5f);
+    charmed->AsUnit().Hypnotize();
 
     Drop("support/fire", first);
+    Drop("support/fire", charmed);
     field.Seconds(0.9f);
     EXPECT_EQ(field.Lost(first), 0);
     field.Seconds(1.5f);
     EXPECT_EQ(field.Lost(first) + field.Lost(second), 247);
+    EXPECT_EQ(field.Lost(charmed), 0) << "a soldier under the enemy's spell is spared";
 
     ally->currentHp -= 1000;
     Drop("support/heal", ally);
