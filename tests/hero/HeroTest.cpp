@@ -46,6 +46,27 @@ TEST(Hero, WalksToATapPastAFoeAndThenFightsAgain)
     EXPECT_TRUE(field.hero->isFacing);
 }
 
+TEST(Hero, ItsStatisticsGiveItsAttacksASecond)
+{
+    HeroField field(90001);
+    const auto foe = field.Foe(0.4f);
+    field.hero->atkSpeed = field.ownAtkSpeed;
+    std::vector<double> blows;
+    float lost = 0;
+    (void)field.Until(
+        [&] {
+            if (field.Lost(foe) > lost)
+                blows.push_back(Time::Now());
+            lost = field.Lost(foe);
+            return blows.size() == 3;
+        },
+        8);
+    ASSERT_EQ(blows.size(), 3);
+    // Between two blows it plays a clip and then waits for its next turn.
+    const float clip = std::max(field.hero->animator->StateLength("atk1"), field.hero->animator->StateLength("atk2"));
+    EXPECT_LT(blows[2] - blows[1], clip + 1 / field.hero->datable->atkSpeed + 0.1f);
+}
+
 TEST(Hero, EachStrikesTheCastleAndABroadFoeAtItsFullPace)
 {
     for (int id = kFirstHeroId; id < kFirstHeroId + kHeroCount; ++id) {
