@@ -158,7 +158,7 @@ void CameraManager::UseSupport(const Pick& pick)
     pick.action(kSupportCooldowns.at(pick.number));
     if (pick.number == 0) {
         for (int i = 0; i < kFireballs; ++i)
-            StartRoutine(DropFireball());
+            StartRoutine(DropFireball(posItemSupportAction));
         return;
     }
     const GameManager& director = *GameManager::Instance;
@@ -166,11 +166,11 @@ void CameraManager::UseSupport(const Pick& pick)
     PoolManager::instance()->ReuseObject(placed.at(pick.number - 1), posItemSupportAction);
 }
 
-Routine CameraManager::DropFireball()
+Routine CameraManager::DropFireball(Vec3 pressed)
 {
     co_await Seconds(Random::Range(0.0f, kFireRainTime));
     const Vec2 scatter = Random::InsideUnitCircle() * kFireRainRadius;
-    PoolManager::instance()->ReuseObject(GameManager::Instance->supportFire, posItemSupportAction + Vec3(scatter, 0));
+    PoolManager::instance()->ReuseObject(GameManager::Instance->supportFire, pressed + Vec3(scatter, 0));
 }
 
 void CameraManager::Drag(Vec2 point)

@@ -47,7 +47,8 @@ private:
     std::array<TemplateRef, 5> Items() const;
     void DropItem(const Pick& pick, Vec3 posItemBagAction) const;
     void UseSupport(const Pick& pick);
-    Routine DropFireball();
+    /// Drops one ball of the fire rain around the point that was pressed for it.
+    Routine DropFireball(Vec3 pressed);
     void Drag(Vec2 point);
     void MoveViewFrame();
 

@@ -11,6 +11,7 @@
 #include "state/Formula.h"
 #include "state/GameStatic.h"
 #include "units/BulletBase.h"
+#include "units/MonsterBase.h"
 #include "units/SoldierBase.h"
 
 namespace qv {
@@ -30,6 +31,13 @@ constexpr CastleSkill kFire{0};
 constexpr CastleSkill kHealing{1};
 constexpr CastleSkill kMist{2};
 constexpr CastleSkill kTower{3};
+
+/// A monster, boss or egg of the enemy, but no tower of theirs; a soldier under their spell is spared.
+bool IsMonster(const SceneObject& object)
+{
+    const auto monster = object.GetComponent<MonsterBase>();
+    return monster && !monster->isTower;
+}
 
 /// A castle skill that acts on what enters its box.
 class SupportArea : public PoolObject {
@@ -77,7 +85,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override
     {
-        if (other.Object().tag != Constant::MONSTER_TAG || !IsPrey(other.Object(), Prey::Fighters))
+        if (other.Object().tag != Constant::MONSTER_TAG || !IsMonster(other.Object()))
             return;
         boxCollider->SetEnabled(false);
         Blow{_damage}.LandOn(other.Object());
@@ -186,7 +194,7 @@ private:
         if (_timeInterval <= kInterval)
             return;
         _timeInterval = 0;
-        if (IsPrey(found->Object(), Prey::Fighters))
+        if (IsMonster(found->Object()))
             Shoot(found->Position());
     }
 

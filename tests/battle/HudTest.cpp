@@ -2,6 +2,7 @@
 #include "battle/hud/BtnSummon.h"
 #include "battle/hud/CastlePanel.h"
 #include "core/EventManager.h"
+#include "core/Reusable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -147,6 +148,8 @@ TEST_F(Hud, TheBagDropsTheItemItShowsAndKeepsWhatWasOnlyPicked)
 
 TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)
 {
+    // Beside the fire of its stage, the player has taken the healing and the mist into battle.
+    GameStatic::SkillPrefs.at(1) = GameStatic::SkillPrefs.at(2) = {1, 1, 1};
     Begin(10);
     driver.Press({"BtnSkillMap.OnClickSkill", "0"});
     driver.Press({"BtnSkillMap.OnClickSkill", "1"});
@@ -162,6 +165,30 @@ TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)
     driver.Press({"BtnSkillMap.OnClickSkill", "0"});
     driver.Tap(MidField());
     EXPECT_EQ(GameStatic::TrackingDailyUsedSkillMap, 1);
+
+    // Every fireball falls around the point pressed for the rain, also when another skill is placed meanwhile.
+    Director().UnlockMission(MissionKind::kNoCastleSkills);
+    const Vec2 rain{2.5f, -1};
+    driver.Press({"BtnSkillMap.OnClickSkill", "0"});
+    driver.Tap(Screen::FromWorld(rain));
+    driver.Press({"BtnSkillMap.OnClickSkill", "2"});
+    driver.Tap(Screen::FromWorld(rain + Vec2(4, 0)));
+    float farthest = 0;
+    int seen = 0;
+    (void)game.Until(
+        [&] {
+            for (const auto& ball : World::Current().FindAll<PoolObject>()) {
+                if (ball->Object().name == "fire") {
+                    farthest = std::max(farthest, std::abs(ball->Position().x - rain.x));
+                    ++seen;
+                }
+            }
+            return false;
+        },
+        2.5f);
+    EXPECT_EQ(GameStatic::TrackingDailyUsedSkillMap, 3);
+    EXPECT_GT(seen, 0);
+    EXPECT_LE(farthest, 0.76f);
 }
 
 TEST_F(Hud, GoldPaidAfterTheResultBringsNoTutorialOverItsWindow)

@@ -30,7 +30,9 @@ TEST_F(WorldMap, TutorialStepsShowOnlyInTheirOrderAndAreSavedAtOnce)
     Enter("map");
     EXPECT_FALSE(SceneWidget::Instance()->tutorials.GetTutorial(4).IsVisible());
 
-    Press("UITutorial.OnClick");
+    // A tap anywhere on the overlay counts, far from the control that it shows as well.
+    player.Tap({5, 5});
+    player.Wait(1.1f);
     EXPECT_TRUE(Shows("Smoke at Dawn"));
     EXPECT_TRUE(SceneWidget::Instance()->tutorials.GetTutorial(1).IsVisible());
 

@@ -24,7 +24,7 @@ void HeroField::SpawnHero(int heroId)
         hero->Flip();
     hero->coutdownSkill.fill(kNever);
     Steps();
-    hero->atkSpeed = kNever;
+    ownAtkSpeed = std::exchange(hero->atkSpeed, kNever);
 }
 
 Ref<Fighter> HeroField::Dummy(float ahead, bool isFoe)

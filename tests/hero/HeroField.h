@@ -26,6 +26,8 @@ public:
     void SpawnHero(int heroId);
 
     Ref<PlayerController> hero;
+    /// The `atkSpeed` that the hero had from its statistics.
+    float ownAtkSpeed = 0;
     /// What the button of the last request was told; 0 until it is.
     int cooldown = 0;
 

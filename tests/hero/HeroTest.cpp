@@ -46,6 +46,27 @@ TEST(Hero, WalksToATapPastAFoeAndThenFightsAgain)
     EXPECT_TRUE(field.hero->isFacing);
 }
 
+TEST(Hero, ItsStatisticsGiveItsAttacksASecond)
+{
+    HeroField field(90001);
+    const auto foe = field.Foe(0.4f);
+    field.hero->atkSpeed = field.ownAtkSpeed;
+    std::vector<double> blows;
+    float lost = 0;
+    (void)field.Until(
+        [&] {
+            if (field.Lost(foe) > lost)
+                blows.push_back(Time::Now());
+            lost = field.Lost(foe);
+            return blows.size() == 3;
+        },
+        8);
+    ASSERT_EQ(blows.size(), 3);
+    // Between two blows it plays a clip and then waits for its next turn.
+    const float clip = std::max(field.hero->animator->StateLength("atk1"), field.hero->animator->StateLength("atk2"));
+    EXPECT_LT(blows[2] - blows[1], clip + 1 / field.hero->datable->atkSpeed + 0.1f);
+}
+
 TEST(Hero, EachStrikesTheCastleAndABroadFoeAtItsFullPace)
 {
     for (int id = kFirstHeroId; id < kFirstHeroId + kHeroCount; ++id) {
@@ -126,13 +147,22 @@ TEST(Hero, AQueuedSkillWaitsForAFoeAndCanBeWithdrawn)
 
 TEST(Hero, RegeneratesOnlyAfterFiveSecondsOfPeace)
 {
-    HeroField field(90001);
-    field.hero->armor = 100;
-    field.hero->iHealth->ApplyDamageToNeighbourOject(61001, 400, 0.1f);
-    field.Seconds(4.9f);
-    EXPECT_EQ(field.hero->currentHp, field.hero->hp - 200);
-    field.Seconds(2.2f);
-    EXPECT_EQ(field.hero->currentHp, field.hero->hp - 200 + 95);
+    // A splash that names its attacker hurts the hero like a plain one, also after the arena has changed its side.
+    for (const Battle battle : {Battle::Campaign, Battle::ArenaOpponent}) {
+        HeroField field(90001, battle);
+        field.hero->hp = field.hero->currentHp = 950;
+        field.hero->armor = 100;
+        field.hero->iHealth->ApplyDamageToNeighbourOject(61001, 400, 0.1f);
+        field.Seconds(4.9f);
+        EXPECT_EQ(field.hero->currentHp, 950 - 200);
+        field.Seconds(2.2f);
+        EXPECT_EQ(field.hero->currentHp, 950 - 200 + 95) << "a tenth of its hit points";
+
+        // A fraction short of its maximum it still asks for a tenth, and stops at the maximum.
+        field.hero->currentHp = 950 - 0.3f;
+        field.Seconds(2);
+        EXPECT_EQ(field.hero->currentHp, 950);
+    }
 }
 
 TEST(Hero, TheKnightAnswersBlowsAndIsHeldByAStunAndALock)
@@ -243,12 +273,16 @@ TEST(CastleSupport, EachActsOnItsOwnSideOfTheFightAndEnds)
     const auto first = field.Foe(1);
     const auto second = field.Foe(1.1f);
     const auto ally = field.Ally(0.9f);
+    const auto charmed = field.Ally(-2.5f);
+    charmed->AsUnit().Hypnotize();
 
     Drop("support/fire", first);
+    Drop("support/fire", charmed);
     field.Seconds(0.9f);
     EXPECT_EQ(field.Lost(first), 0);
     field.Seconds(1.5f);
     EXPECT_EQ(field.Lost(first) + field.Lost(second), 247);
+    EXPECT_EQ(field.Lost(charmed), 0) << "a soldier under the enemy's spell is spared";
 
     ally->currentHp -= 1000;
     Drop("support/heal", ally);
