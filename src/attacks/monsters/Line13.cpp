@@ -128,7 +128,7 @@ private:
     void CheckAround() const
     {
         for (const Collider* collider : Physics::OverlapCircle(Position(), 2, monster->selfLayerMask)) {
-            if (const auto ally = collider->GetComponent<MonsterBase>())
+            if (const auto ally = collider->GetComponent<MonsterBase>(); ally && !ally->isTower)
                 ally->IncreaseDef(35, 1);
         }
     }
