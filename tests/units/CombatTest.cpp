@@ -164,6 +164,9 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
     EXPECT_EQ(spiders(), 0);
 
     const auto egg = Enemy<SpiderEgg>(source, {1, -0.5f});
+    // Its second pooled life starts afresh.
+    ASSERT_TRUE(egg == smashed);
+    EXPECT_FALSE(egg->isDead);
     // Shots at it fly to where it lies.
     EXPECT_EQ(egg->centerPoint(), Vec2(egg->Position()));
     ASSERT_TRUE(Until([&] { return !egg->Object().IsActive(); }));
