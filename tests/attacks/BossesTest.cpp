@@ -84,11 +84,15 @@ TEST_F(Bosses, EachFightsDiesAndLeavesTheFieldInTwoLives)
     };
     for (const Case& kind : cases) {
         for (const int id : kind.ids) {
+            // It guards in its first pooled life and hunts in its second.
+            Ref<BossController> earlier;
             for (const bool hunting : {false, true}) {
                 SCOPED_TRACE(testing::Message() << id << (hunting ? " hunting" : " guarding"));
                 const int kills = GameStatic::TrackingBossDestroyed;
                 const auto dummy = DummySoldier({-2.5f, 0});
                 const auto boss = Boss(id);
+                ASSERT_TRUE(!hunting || boss == earlier);
+                earlier = boss;
                 boss->isLastWave = hunting;
                 EXPECT_EQ(boss->currentHp, boss->hp);
                 ASSERT_TRUE(Until([&] { return Lost(*dummy) > 0; }, 12));

@@ -59,8 +59,9 @@ TEST_F(WaveMonsters, EachFightsASoldierAndTheCastleAndLeavesTheFieldInTwoPooledL
 
             dummy->Dead();
             const float castleHp = GameStatic::CurrentHpCampA();
-            // The hag's water only hurts units.
-            EXPECT_EQ(Until([&] { return GameStatic::CurrentHpCampA() <= castleHp - 10; }, 15), attacks && id != 11014);
+            // The hag's water only hurts units, and the kraken spawn's lash, which it often swings in place of a
+            // blow, only soldiers: a single blow shows that it fights the castle.
+            EXPECT_EQ(Until([&] { return GameStatic::CurrentHpCampA() < castleHp; }, 15), attacks && id != 11014);
             monster->iHealth->ApplyDamage(kDummyHp);
             ASSERT_TRUE(LeavesTheField(monster));
         }

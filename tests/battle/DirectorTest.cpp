@@ -138,12 +138,13 @@ TEST_F(Battle, SearchesTakeTheEarlierOfEqualsAndOnlyWhatIsStrictlyInRange)
 
 TEST_F(Battle, ABossCallsTheStagesHighestMonstersOntoValidGroundFromAnywhere)
 {
-    Begin(2);
+    // Its waves bring 11001, 11002, 11004 and 11007.
+    Begin(4);
     Director().listCampB.clear();
     for (int call = 0; call < 5; ++call)
         Director().BossSpawnThreeMonster({100, 100});
 
-    EXPECT_EQ(Count(Director().listCampB, "11002") + Count(Director().listCampB, "11004"), 15);
+    EXPECT_EQ(Count(Director().listCampB, "11004") + Count(Director().listCampB, "11007"), 15);
     for (const Ref<SceneObject>& monster : Director().listCampB)
         EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
 }

@@ -9,10 +9,16 @@
 namespace qv {
 namespace {
 
-/// On the tenth stage.
+/// On the tenth stage, whose map's own towers are taken away so that only the test's fight.
 class Towers : public testing::Test, public TestBattle {
 protected:
-    Towers() : TestBattle(9) {}
+    Towers() : TestBattle(9)
+    {
+        for (const Ref<Unit>& unit : World::Current().FindAll<Unit>())
+            if (unit->GetComponent<Tower>())
+                unit->Object().Destroy();
+        Steps();
+    }
 
     static Ref<Unit> Build(const std::string& kind, Vec2 place = {})
     {

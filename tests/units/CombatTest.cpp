@@ -163,7 +163,12 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
     ASSERT_TRUE(Until([&] { return !smashed->Object().IsActive(); }));
     EXPECT_EQ(spiders(), 0);
 
-    const auto egg = Enemy<SpiderEgg>(source);
+    const auto egg = Enemy<SpiderEgg>(source, {1, -0.5f});
+    // Its second pooled life starts afresh.
+    ASSERT_TRUE(egg == smashed);
+    EXPECT_FALSE(egg->isDead);
+    // Shots at it fly to where it lies.
+    EXPECT_EQ(egg->centerPoint(), Vec2(egg->Position()));
     ASSERT_TRUE(Until([&] { return !egg->Object().IsActive(); }));
     EXPECT_EQ(spiders(), 10);
 }
@@ -187,7 +192,11 @@ TEST_F(Combat, ABossGuardsItsSpotUntilTheLastWaveAndThenHunts)
 
     // Frozen, it cannot play its death clip until the frost has gone.
     boss->Freeze();
+    int deaths = 0;
+    boss->OnKilled.Add(*intruder, [&deaths] { ++deaths; });
     boss->iHealth->ApplyDamage(kDummyHp);
+    boss->Dead();
+    EXPECT_EQ(deaths, 1);
     Seconds(3);
     EXPECT_TRUE(boss->Object().IsActive());
     EXPECT_TRUE(Until([&] { return !boss->Object().IsActive(); }, 3));

@@ -13,25 +13,37 @@ namespace {
 
 class Attack13001 final : public MeleeMonsterAttack {};
 
-/// A monster whose special is a blow that silences.
+/// A monster whose special is a blow that silences the soldier it fights. Under hypnosis it silences nobody.
 class Silencer : public MonsterAttackBase {
 public:
     void Attack1() final
     {
         if (!monster->isSpecialAtk)
             return PlainAttack();
-        // Never the monster left over from a hypnosis that has ended.
-        if (StrictFoe())
-            Strike(Roll());
-        if (const Ref<Unit> foe = StrictFoe())
-            foe->Silent(10);
+        if (!monster->target)
+            return;
+        SilencingBlow(Roll());
+        if (const Ref<SoldierBase> soldier = monster->soldierBase;
+            soldier && !monster->isHypnotize && !soldier->isTower)
+            soldier->Silent(kSilenceTime);
     }
 
 protected:
     virtual void PlainAttack() { Strike(Roll()); }
+    virtual void SilencingBlow(float roll) { Strike(roll); }
+
+private:
+    static constexpr float kSilenceTime = 10;
 };
 
-class Attack13002 final : public Silencer {};
+class Attack13002 final : public Silencer {
+    // Never the monster left over from a hypnosis that has ended.
+    void SilencingBlow(float roll) override
+    {
+        if (const Ref<Unit> foe = StrictFoe())
+            Hurt(*foe->iHealth, attacker, roll);
+    }
+};
 
 /// The kraken spawn often lashes at everyone around it in place of a blow.
 class Attack13003 final : public Silencer {
@@ -128,7 +140,7 @@ private:
     void CheckAround() const
     {
         for (const Collider* collider : Physics::OverlapCircle(Position(), 2, monster->selfLayerMask)) {
-            if (const auto ally = collider->GetComponent<MonsterBase>())
+            if (const auto ally = collider->GetComponent<MonsterBase>(); ally && !ally->isTower)
                 ally->IncreaseDef(35, 1);
         }
     }

@@ -2,7 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/towers/Tower.h"
-#include "core/DebugLog.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
@@ -96,10 +95,9 @@ private:
 
     void OnSurvivedHit() override
     {
-        const bool mustStayUnharmed = !gameManager->GetMissionStatus(MissionKind::kTowersUnharmed);
-        if (mustStayUnharmed)
-            DebugLog::Info("vao");
-        if (mustStayUnharmed || !gameManager->GetMissionStatus(MissionKind::kAnyHitLoses))
+        // Either objective, while in force, loses the battle once.
+        if (!gameManager->GetMissionStatus(MissionKind::kTowersUnharmed) ||
+            !gameManager->GetMissionStatus(MissionKind::kAnyHitLoses))
             GameManager::DeclareResult(false);
     }
 };
