@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/towers/Tower.h"
+#include "core/DebugLog.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
@@ -95,9 +96,11 @@ private:
 
     void OnSurvivedHit() override
     {
-        // Either objective, while in force, loses the battle once.
-        if (!gameManager->GetMissionStatus(MissionKind::kTowersUnharmed) ||
-            !gameManager->GetMissionStatus(MissionKind::kAnyHitLoses))
+        // Either objective, while in force, loses the battle; the first result stands.
+        const bool mustStayUnharmed = !gameManager->GetMissionStatus(MissionKind::kTowersUnharmed);
+        if (mustStayUnharmed)
+            DebugLog::Info("vao");
+        if (mustStayUnharmed || !gameManager->GetMissionStatus(MissionKind::kAnyHitLoses))
             GameManager::DeclareResult(false);
     }
 };
