@@ -257,6 +257,19 @@ TEST(Hero, TheSawBouncesEightTimesAndEffectsOnHerStillEnd)
     EXPECT_TRUE(field.Until([&] { return field.hero->IsLive(); }, 2));
 }
 
+TEST(Hero, MeteorsCastBeyondTheEdgeOfTheArenaLandOnItsGround)
+{
+    HeroField field(90005, Battle::ArenaOwn);
+    const Vec2 edge = NavArea::ClosestValidPoint({100, field.hero->Position().y});
+    // Nothing ahead of it can be walked on.
+    field.hero->SetPosition(WithDepth(edge + Vec2(1, 0)));
+    field.hero->iAttack->Skill4();
+    field.Seconds(1);
+    ASSERT_EQ(field.hero->summoners.size(), 3U);
+    for (const Ref<SceneObject>& golem : field.hero->summoners)
+        EXPECT_TRUE(NavArea::PointIsValid(golem->Position()));
+}
+
 TEST(Hero, MeteorsThatOutliveTheirCasterStillLandButBringNobody)
 {
     HeroField field(90005);
