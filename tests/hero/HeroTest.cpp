@@ -6,10 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "hero/HeroField.h"
+#include "hero/SkillObject.h"
 #include "hero/StatusMarks.h"
 #include "state/Definitions.h"
 #include "state/GameStatic.h"
 #include "units/SoldierBase.h"
+#include "units/SoldierController.h"
 
 #include <gtest/gtest.h>
 
@@ -202,16 +204,21 @@ TEST(Hero, InTheArenaItCastsByItselfAndItsDeathTakesItsSummonsAlong)
 
 TEST(Hero, TheDeadLeaveInEveryFormAndAurasFollowTheirSuccessors)
 {
-    for (const int id : {90001, 90004, 90007}) {
+    const struct {
+        int id;
+        int formSkill;
+        int auraSkill;
+    } heroes[] = {{90001, 4, 4}, {90002, 2, 2}, {90004, 4, 3}, {90007, 4, 3}};
+    for (const auto& [id, formSkill, auraSkill] : heroes) {
         SCOPED_TRACE(id);
         HeroField field(id);
-        field.Request(4);
+        field.Request(formSkill);
         field.Seconds(2);
         const Ref<PlayerController> fallen = field.hero;
         fallen->Stun(5);
         fallen->iHealth->ApplyDamage(field.kDummyHp);
         field.SpawnHero(id);
-        field.Request(id == 90001 ? 4 : 3);
+        field.Request(auraSkill);
         field.Seconds(1.1f);
         EXPECT_FALSE(fallen->IsLive());
         const auto auras = World::Current().FindAll<StatusMark>();
@@ -248,6 +255,52 @@ TEST(Hero, TheSawBouncesEightTimesAndEffectsOnHerStillEnd)
         foe->AsUnit().Object().Destroy();
     }
     EXPECT_TRUE(field.Until([&] { return field.hero->IsLive(); }, 2));
+}
+
+TEST(Hero, MeteorsCastBeyondTheEdgeOfTheArenaLandOnItsGround)
+{
+    HeroField field(90005, Battle::ArenaOwn);
+    const Vec2 edge = NavArea::ClosestValidPoint({100, field.hero->Position().y});
+    // Nothing ahead of it can be walked on.
+    field.hero->SetPosition(WithDepth(edge + Vec2(1, 0)));
+    field.hero->iAttack->Skill4();
+    field.Seconds(1);
+    ASSERT_EQ(field.hero->summoners.size(), 3U);
+    for (const Ref<SceneObject>& golem : field.hero->summoners)
+        EXPECT_TRUE(NavArea::PointIsValid(golem->Position()));
+}
+
+TEST(Hero, MeteorsThatOutliveTheirCasterStillLandButBringNobody)
+{
+    HeroField field(90005);
+    const auto foe = field.Foe(1);
+    field.Request(4);
+    const auto meteorFalls = [] {
+        const auto objects = World::Current().FindAll<SkillObject>();
+        return std::ranges::any_of(objects, [](const auto& object) { return object->Object().IsActive(); });
+    };
+    ASSERT_TRUE(field.Until(meteorFalls, 3));
+    field.hero->Object().Destroy();
+    field.Seconds(1);
+    EXPECT_GT(field.Lost(foe), 0);
+    EXPECT_TRUE(std::ranges::none_of(field.Director().listCampA, [](const Ref<SceneObject>& unit) {
+        const auto soldier = unit ? unit->GetComponent<SoldierController>() : nullptr;
+        return soldier && soldier->selfID == EnumID::SoldierID::ID_61016;
+    }));
+}
+
+TEST(Hero, TheSawBouncesOffTheCastleUnharmed)
+{
+    HeroField field(90006);
+    const Vec3 castle = field.Director()._campB->Position();
+    const auto foe = field.Foe(0);
+    foe->AsUnit().SetPosition(castle - Vec3(0.3f, 0, 0));
+    field.hero->SetPosition(castle - Vec3(1.2f, 0, 0));
+    field.Request(3);
+    ASSERT_TRUE(field.Until([&] { return !field.hero->IsLive(); }, 2));
+    ASSERT_TRUE(field.Until([&] { return field.hero->IsLive(); }, 4));
+    EXPECT_GT(field.Lost(foe), 0);
+    EXPECT_EQ(GameStatic::CurrentHpCampB, GameStatic::HpCampB);
 }
 
 TEST(Hero, TheDragonBreathesOnlyOnWhatIsBeforeIt)

@@ -16,6 +16,15 @@
 namespace qv {
 namespace {
 
+float Arg(const SkillItemBase& skill, int field)
+{
+    std::istringstream args(skill.args);
+    std::string text;
+    for (int i = 0; i <= field; ++i)
+        std::getline(args, text, '|');
+    return std::stof(text);
+}
+
 /// A foe within every hero's reach, one 1.8 ahead, one out of all reach, and an ally behind the hero.
 struct Scene : HeroField {
     Scene(int heroId, Battle battle) : HeroField(heroId, battle) {}
@@ -27,6 +36,11 @@ struct Scene : HeroField {
                });
     }
     static size_t Sentries() { return World::Current().FindAll<Sentry>().size(); }
+    /// A statistic raised by the share in per cent that a field of the skill's args gives.
+    int Raised(int base, int skill, int percentField) const
+    {
+        return base + RoundToInt(static_cast<float>(base) * Arg(*hero->skillable.at(skill - 1), percentField) / 100);
+    }
 
     Ref<Fighter> close = Foe(0.35f);
     Ref<Fighter> far = Foe(1.8f);
@@ -70,7 +84,8 @@ const std::vector<SkillCase> kCases{
     {90003, 1, 0, 1, 0, Stuns},
     {90003, 2, 0, 1, 1, [](const Scene& s) { return GameStatic::isPVPMode || s.far->effects.IsRunning(Status::Slow); }},
     {90003, 3, 0, 1, 0},
-    {90003, 4, 0, 0, 0, [](const Scene& s) { return s.hero->atk == 68 && s.hero->armor == 27; }},
+    {90003, 4, 0, 0, 0,
+     [](const Scene& s) { return s.hero->atk == s.Raised(s.atk, 4, 0) && s.hero->armor == s.Raised(s.armor, 4, 2); }},
     {90004, 1, 0, 2, 2, Stuns},
     {90004, 2, 0, kAny, kAny, [](const Scene& s) { return s.Summoned(2, EnumID::SoldierID::ID_61020); }},
     {90004, 3, 0, 0, 0,
@@ -78,7 +93,8 @@ const std::vector<SkillCase> kCases{
          return s.hero->isLifeSteal && s.ally->effects.IsRunning(Status::LifeSteal) &&
                 !s.close->effects.IsRunning(Status::LifeSteal);
      }},
-    {90004, 4, 0, 0, 0, [](const Scene& s) { return s.hero->atk == 65 && s.hero->currentHp > s.hero->hp - 1; }},
+    {90004, 4, 0, 0, 0,
+     [](const Scene& s) { return s.hero->atk == s.Raised(s.atk, 4, 0) && s.hero->currentHp > s.hero->hp - 1; }},
     {90005, 1, 1, 1, 0},
     {90005, 2, 0, 1, 0, Stuns},
     // Two rays of a figure in per cent.
@@ -97,15 +113,6 @@ const std::vector<SkillCase> kCases{
      }},
     {90007, 4, 0, 0, 0, [](const Scene& s) { return s.hero->atkRange == 4 * s.atkRange; }},
 };
-
-float Arg(const SkillItemBase& skill, int field)
-{
-    std::istringstream args(skill.args);
-    std::string text;
-    for (int i = 0; i <= field; ++i)
-        std::getline(args, text, '|');
-    return std::stof(text);
-}
 
 class HeroSkill : public testing::TestWithParam<std::tuple<SkillCase, Battle>> {};
 

@@ -90,7 +90,7 @@ public:
         const auto burn = [this](SceneObject&, IHealth& foe) { Hurt(foe, attacker, 3 * Roll()); };
         Ring(0.5f, burn);
         Ring(0.7f, [&burn](SceneObject& object, IHealth& foe) {
-            if (!object.GetComponent<Unit>()->isTower)
+            if (const auto unit = object.GetComponent<Unit>(); unit && !unit->isTower)
                 burn(object, foe);
         });
     }

@@ -56,17 +56,19 @@ public:
         Object().SetRotation(MathUtils::AngleInDeg(Position(), toPosition));
         StartRoutine(MotionUtils::Linear(
             Position(), toPosition, [this](Vec3 point) { SetPosition(point); },
-            [this, player, toPosition] { Land(*player, toPosition); }, 2.5f));
+            [this, player, toPosition] { Land(player, toPosition); }, 2.5f));
     }
 
 private:
-    void Land(PlayerController& player, Vec3 toPosition)
+    void Land(const Ref<PlayerController>& player, Vec3 toPosition)
     {
         // The flight ends a step short, which far down the lane is well off the mark.
         SetPosition(toPosition);
         Object().SetRotation(0);
         blow.LandOn(FoesInBox({1.5f, 0.8f}), Prey::Fighters);
-        player.gameManager->PoolSpawnSoldier(soldier, toPosition, 0, player);
+        // A hero that has left the field meanwhile has no side for the soldier to join.
+        if (player)
+            player->gameManager->PoolSpawnSoldier(soldier, toPosition, 0, *player);
         animator->SetTrigger("play");
     }
 

@@ -105,7 +105,8 @@ private:
     void Hit()
     {
         SoundManager::Play(Constant::SFX_SKILL3_90006);
-        if (target)
+        // Only a unit is hurt: a castle in reach is bounced off unharmed.
+        if (target && IsPrey(*target, Prey::Units))
             blow.LandOn(*target);
         ++count;
         const Ref<SceneObject> next = NextTarget();

@@ -53,6 +53,12 @@ void CheckBoughtSoldier(ContentCheck& check, const std::string& path, const Sold
     check.Expect(soldier.animator->HasState("skill1"), "{}: it has no clip for its skill", path);
     check.Expect(data.cdSkill > 0 || !SoldierController::HasTimedSkill(soldier.selfID),
                  "{}: without a cdSkill it never uses its skill", path);
+    if (soldier.selfID == EnumID::SoldierID::ID_63005) {
+        // It casts from where it fights, and only who stands in its inner ring is burnt by both.
+        constexpr float kInnerRing = 0.5f;
+        check.Expect(std::max(data.atkRange, data.rangeSkill) < kInnerRing,
+                     "{}: it must fight within its inner ring, or its foe escapes half its fire", path);
+    }
     if (soldier.selfID == EnumID::SoldierID::ID_61005) {
         check.Expect(data.rangeSkill > 0, "{}: rangeSkill is her reach while the god fire burns", path);
         check.Expect(data.cdSkill > kLeastAngelCooldown, "{}: her cooldown must outlast the god fire", path);
