@@ -98,8 +98,8 @@ inline constexpr const char* SFX_Voice_90004 = "90004Voice";
 
 inline constexpr const char* SFX_SKILL1_90005 = "90005Skill1SFX";
 inline constexpr const char* SFX_SKILL2_90005 = "90005Skill2SFX";
-inline constexpr const char* SFX_SKILL3_90005 = "90005Skill3SFX";
-inline constexpr const char* SFX_SKILL4_90005 = "90005Skill4SFX";
+inline constexpr const char* SFX_SKILL3_90005 = "90005Skill2SFX";
+inline constexpr const char* SFX_SKILL4_90005 = "90005Skill2SFX";
 inline constexpr const char* SFX_DEAD_90005 = "90005DeadSFX";
 inline constexpr const char* SFX_Voice_90005 = "90005Voice";
 

@@ -86,8 +86,6 @@ sound 90004-dead; notes $cello 'G3E3B,8'; growl 0.7 110/55 gain -10
 sound 90005-voice; notes $oboe 'e=f^gb6'; flames 0.7 gain -14
 sound 90005-1; flames 0.7; whoosh 0.3 1400; notes $celesta 'e^gb4'
 sound 90005-2; flames 1; boom 1.2 900 delay 0.25
-sound 90005-3; flames 0.9; whoosh 0.35 1800; whoosh 0.35 2300 delay 0.12; whoosh 0.35 2800 delay 0.24
-sound 90005-4; whoosh 0.5 900; tone 0.5 sine 1400/300 fade h 0.05 0.5 0.2 gain -14; boom 0.9 700 delay 0.4; boom 0.7 900 delay 0.52; boom 0.7 600 delay 0.64
 sound 90005-dead; notes $oboe 'b3^g3e8'; flames 1 gain -10
 # 90006, the tinker
 sound 90006-voice; notes $xylophone "cegc'gc'4"; notes $pizzicato 'C2G2c4'

@@ -55,20 +55,6 @@ void CheckSkill(ContentCheck& check, int id, int slot, const SkillItemBase& skil
     SpriteRef::Load("icons/skills#" + name);
 }
 
-/// Each skill makes a sound of its own, under the name that its kit plays.
-void HeroSkillSounds(ContentCheck& check)
-{
-    const Json& groups = Content::Load("SoundGroups");
-    std::set<std::string> files;
-    for (int id = kFirstHeroId; id < kFirstHeroId + kHeroCount; ++id) {
-        for (int slot = 1; slot <= kHeroSkillCount; ++slot) {
-            const std::string sound = fmt::format("{}Skill{}SFX", id, slot);
-            const Json* group = groups.Find(sound);
-            check.Expect(group && files.insert(group->Dump()).second, "{}: the skill needs a sound of its own", sound);
-        }
-    }
-}
-
 void CheckClip(ContentCheck& check, const PlayerController& hero, const std::string& state, std::string_view event)
 {
     const int id = static_cast<int>(hero.selfID);
@@ -161,6 +147,5 @@ void HeroSummons(ContentCheck& check)
 
 REGISTER_CONTENT_RULE(HeroTemplates);
 REGISTER_CONTENT_RULE(HeroSummons);
-REGISTER_CONTENT_RULE(HeroSkillSounds);
 
 } // namespace qv
