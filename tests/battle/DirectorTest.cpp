@@ -1,10 +1,15 @@
 #include "battle/BattleFixture.h"
 #include "battle/Trajectory.h"
+#include "battle/UnitTemplates.h"
 #include "core/EventManager.h"
+#include "core/PoolManager.h"
 #include "engine/nav/NavArea.h"
 #include "missions/MissionKind.h"
 #include "missions/MissionTypes.h"
 #include "missions/Missions.h"
+#include "state/Definitions.h"
+
+#include <set>
 
 namespace qv {
 namespace {
@@ -49,6 +54,17 @@ TEST_F(Battle, WavesComeTenToFourteenSecondsApartAndTheLastIsAnnouncedOnce)
         EXPECT_NEAR(Time::Now() - before, 12, 2.02);
     }
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Battle, AnUpgradeUsesTemplatesThatWerePooledBeforehand)
+{
+    Begin(1);
+    for (const TemplateRef unit : {UnitTemplates::Soldier("51001"), UnitTemplates::Summonable(61001)})
+        PoolManager::instance()->CreatePool(unit, 2);
+    GameStatic::levelCampA = 1;
+    EventManager::TriggerEvent(EventID::CampA::UPGRADE_SUCCESS, CastleUpgrade{1, 61001});
+    EXPECT_EQ(Count(Director().listCampA, "51001") + Count(Director().listCampA, "51005"), 3);
+    EXPECT_TRUE(Director().soldierResources.contains(61001));
 }
 
 TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
@@ -138,15 +154,28 @@ TEST_F(Battle, SearchesTakeTheEarlierOfEqualsAndOnlyWhatIsStrictlyInRange)
 
 TEST_F(Battle, ABossCallsTheStagesHighestMonstersOntoValidGroundFromAnywhere)
 {
-    // Its waves bring 11001, 11002, 11004 and 11007.
-    Begin(4);
-    Director().listCampB.clear();
-    for (int call = 0; call < 5; ++call)
-        Director().BossSpawnThreeMonster({100, 100});
+    // The first stage's waves have one kind of monster, the fourth's several.
+    for (const int stage : {1, 4}) {
+        Begin(stage);
+        std::set<std::string> kinds;
+        for (const WaveGroup& wave : Director().levelItemBase->enemies) {
+            for (const WaveItem& item : wave.waveGroup)
+                kinds.insert(item.id);
+        }
+        const std::vector<std::string> highest(kinds.rbegin(),
+                                               std::next(kinds.rbegin(), std::min<int>(2, std::ssize(kinds))));
 
-    EXPECT_EQ(Count(Director().listCampB, "11004") + Count(Director().listCampB, "11007"), 15);
-    for (const Ref<SceneObject>& monster : Director().listCampB)
-        EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
+        Director().listCampB.clear();
+        for (int call = 0; call < 5; ++call)
+            Director().BossSpawnThreeMonster({100, 100});
+        int called = 0;
+        for (const std::string& id : highest)
+            called += Count(Director().listCampB, id);
+        EXPECT_EQ(called, 15) << stage;
+        EXPECT_EQ(Director().listCampB.size(), 15U) << stage;
+        for (const Ref<SceneObject>& monster : Director().listCampB)
+            EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
+    }
 }
 
 TEST(Trajectory, ThrowsUpDownAndLevel)
