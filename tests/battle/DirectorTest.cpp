@@ -78,8 +78,10 @@ TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
     ASSERT_TRUE(game.Until(GameManager::IsDecided, 2));
     EXPECT_EQ(Director().listCampB, GameManager::Side{Director()._campB}) << "all monsters die with their castle";
 
+    const int sent = Director().idxWave;
     Hit(Director()._campA, kDeadly);
     game.Seconds(15);
+    EXPECT_GT(Director().idxWave, sent) << "the waves are still counted and sounded";
     EXPECT_EQ(GameStatic::IsWinOrLose(), 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(GameStatic::TrackingTowerDestroyed, 1);
