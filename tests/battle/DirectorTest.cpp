@@ -90,6 +90,21 @@ TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
     EXPECT_FALSE(IsShown("Loss"));
 }
 
+TEST_F(Battle, CastlesTakeSplashAndCreditedHitsAsPlainOnesAndCannotBeHealed)
+{
+    Begin(1);
+    const auto castleHp = [] { return std::pair{GameStatic::CurrentHpCampA(), GameStatic::CurrentHpCampB}; };
+    const auto [hpA, hpB] = castleHp();
+    for (const Ref<SceneObject>& castle : {Director()._campA, Director()._campB}) {
+        IHealth& health = *castle->GetComponent<Unit>()->iHealth;
+        health.ApplyDamageToNeighbourOject(10.0f, 5.0f);
+        health.ApplyDamage(7, 10.0f);
+        health.ApplyDamageToNeighbourOject(7, 10.0f, 5.0f);
+        health.AdditionHealth(100);
+    }
+    EXPECT_EQ(castleHp(), std::pair(hpA - 30, hpB - 30));
+}
+
 TEST_F(Battle, ALossKillsTheSoldiersButNotTheHeroAndIsCounted)
 {
     Begin(1);
