@@ -9,6 +9,7 @@
 #include "frontend/tutorial/UITutorial.h"
 #include "hero/PlayerController.h"
 #include "missions/MissionKind.h"
+#include "support/CapturedLog.h"
 #include "units/SoldierController.h"
 
 namespace qv {
@@ -144,6 +145,11 @@ TEST_F(Hud, TheBagDropsTheItemItShowsAndKeepsWhatWasOnlyPicked)
     EXPECT_EQ(GameStatic::TrackingGoldEarned, 0) << "the first press only buys the bag";
     driver.Press({"OnClickItemBagGold"});
     EXPECT_EQ(GameStatic::TrackingGoldEarned, 500);
+
+    driver.Press({"BtnItemBag.OnClickItemBag", "", "Item5"});
+    const CapturedLog log;
+    World::Current().LoadSceneNow("map");
+    EXPECT_EQ(log.text, "") << "leaving with an item picked";
 }
 
 TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)
