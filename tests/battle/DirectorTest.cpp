@@ -1,10 +1,15 @@
 #include "battle/BattleFixture.h"
 #include "battle/Trajectory.h"
+#include "battle/UnitTemplates.h"
 #include "core/EventManager.h"
+#include "core/PoolManager.h"
 #include "engine/nav/NavArea.h"
 #include "missions/MissionKind.h"
 #include "missions/MissionTypes.h"
 #include "missions/Missions.h"
+#include "state/Definitions.h"
+
+#include <set>
 
 namespace qv {
 namespace {
@@ -51,6 +56,17 @@ TEST_F(Battle, WavesComeTenToFourteenSecondsApartAndTheLastIsAnnouncedOnce)
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(Battle, AnUpgradeUsesTemplatesThatWerePooledBeforehand)
+{
+    Begin(1);
+    for (const TemplateRef unit : {UnitTemplates::Soldier("51001"), UnitTemplates::Summonable(61001)})
+        PoolManager::instance()->CreatePool(unit, 2);
+    GameStatic::levelCampA = 1;
+    EventManager::TriggerEvent(EventID::CampA::UPGRADE_SUCCESS, CastleUpgrade{1, 61001});
+    EXPECT_EQ(Count(Director().listCampA, "51001") + Count(Director().listCampA, "51005"), 3);
+    EXPECT_TRUE(Director().soldierResources.contains(61001));
+}
+
 TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
 {
     Begin(1);
@@ -62,14 +78,31 @@ TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
     ASSERT_TRUE(game.Until(GameManager::IsDecided, 2));
     EXPECT_EQ(Director().listCampB, GameManager::Side{Director()._campB}) << "all monsters die with their castle";
 
+    const int sent = Director().idxWave;
     Hit(Director()._campA, kDeadly);
     game.Seconds(15);
+    EXPECT_GT(Director().idxWave, sent) << "the waves are still counted and sounded";
     EXPECT_EQ(GameStatic::IsWinOrLose(), 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(GameStatic::TrackingTowerDestroyed, 1);
     EXPECT_EQ(Director().listCampB.size(), 1U) << "no wave is placed after the result";
     EXPECT_TRUE(IsShown("Win"));
     EXPECT_FALSE(IsShown("Loss"));
+}
+
+TEST_F(Battle, CastlesTakeSplashAndCreditedHitsAsPlainOnesAndCannotBeHealed)
+{
+    Begin(1);
+    const auto castleHp = [] { return std::pair{GameStatic::CurrentHpCampA(), GameStatic::CurrentHpCampB}; };
+    const auto [hpA, hpB] = castleHp();
+    for (const Ref<SceneObject>& castle : {Director()._campA, Director()._campB}) {
+        IHealth& health = *castle->GetComponent<Unit>()->iHealth;
+        health.ApplyDamageToNeighbourOject(10.0f, 5.0f);
+        health.ApplyDamage(7, 10.0f);
+        health.ApplyDamageToNeighbourOject(7, 10.0f, 5.0f);
+        health.AdditionHealth(100);
+    }
+    EXPECT_EQ(castleHp(), std::pair(hpA - 30, hpB - 30));
 }
 
 TEST_F(Battle, ALossKillsTheSoldiersButNotTheHeroAndIsCounted)
@@ -138,15 +171,28 @@ TEST_F(Battle, SearchesTakeTheEarlierOfEqualsAndOnlyWhatIsStrictlyInRange)
 
 TEST_F(Battle, ABossCallsTheStagesHighestMonstersOntoValidGroundFromAnywhere)
 {
-    // Its waves bring 11001, 11002, 11004 and 11007.
-    Begin(4);
-    Director().listCampB.clear();
-    for (int call = 0; call < 5; ++call)
-        Director().BossSpawnThreeMonster({100, 100});
+    // The first stage's waves have one kind of monster, the fourth's several.
+    for (const int stage : {1, 4}) {
+        Begin(stage);
+        std::set<std::string> kinds;
+        for (const WaveGroup& wave : Director().levelItemBase->enemies) {
+            for (const WaveItem& item : wave.waveGroup)
+                kinds.insert(item.id);
+        }
+        const std::vector<std::string> highest(kinds.rbegin(),
+                                               std::next(kinds.rbegin(), std::min<int>(2, std::ssize(kinds))));
 
-    EXPECT_EQ(Count(Director().listCampB, "11004") + Count(Director().listCampB, "11007"), 15);
-    for (const Ref<SceneObject>& monster : Director().listCampB)
-        EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
+        Director().listCampB.clear();
+        for (int call = 0; call < 5; ++call)
+            Director().BossSpawnThreeMonster({100, 100});
+        int called = 0;
+        for (const std::string& id : highest)
+            called += Count(Director().listCampB, id);
+        EXPECT_EQ(called, 15) << stage;
+        EXPECT_EQ(Director().listCampB.size(), 15U) << stage;
+        for (const Ref<SceneObject>& monster : Director().listCampB)
+            EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
+    }
 }
 
 TEST(Trajectory, ThrowsUpDownAndLevel)

@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/hud/BtnSummon.h"
 #include "battle/hud/CastlePanel.h"
+#include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
 #include "core/Reusable.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,9 @@
 #include "frontend/tutorial/UITutorial.h"
 #include "hero/PlayerController.h"
 #include "missions/MissionKind.h"
+#include "missions/MissionTypes.h"
+#include "missions/Missions.h"
+#include "support/CapturedLog.h"
 #include "units/SoldierController.h"
 
 namespace qv {
@@ -83,6 +87,25 @@ TEST_F(Hud, UpgradesStopAtLockedSoldiersAtObjectivesAndAtTheLastLevel)
     EXPECT_EQ(GameStatic::levelCampA, 5);
 }
 
+TEST_F(Hud, TheHotKeyIsCappedByTheFirstObjectiveThatListsSoldiers)
+{
+    Begin(10);
+    GameStatic::curStageMode = 3;
+    for (SoldierPrefs& soldier : GameStatic::SoldierPrefs)
+        soldier.m_unlock = 1;
+    auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
+    // Two soldier ranks dearer, then three soldiers allowed: the shorter list counts.
+    set->package2.push_back(MissionType16(3, {1, 2}));
+    set->package2.push_back(MissionType3({61001, 61002, 61003}));
+    for (const Objective& objective : set->package2)
+        objective->Init();
+    ASSERT_FALSE(Director().GetMissionStatus(MissionKind::kOnlyListedSoldiers));
+    for (const auto& [level, shown] : {std::pair{1, true}, {2, false}}) {
+        GameStatic::levelCampA = level;
+        EXPECT_EQ(UIManager::CanShowUICampA(), shown) << level;
+    }
+}
+
 TEST_F(Hud, ASummonsPriceFollowsTheLivingAndItsCooldownBarsASecond)
 {
     Begin(2);
@@ -144,6 +167,11 @@ TEST_F(Hud, TheBagDropsTheItemItShowsAndKeepsWhatWasOnlyPicked)
     EXPECT_EQ(GameStatic::TrackingGoldEarned, 0) << "the first press only buys the bag";
     driver.Press({"OnClickItemBagGold"});
     EXPECT_EQ(GameStatic::TrackingGoldEarned, 500);
+
+    driver.Press({"BtnItemBag.OnClickItemBag", "", "Item5"});
+    const CapturedLog log;
+    World::Current().LoadSceneNow("map");
+    EXPECT_EQ(log.text, "") << "leaving with an item picked";
 }
 
 TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)

@@ -85,9 +85,12 @@ void EnterBattleScene(Driver& driver, const std::string& scene, const std::funct
     if (!driver.Until(settled))
         throw std::runtime_error("the present scene never finished loading");
 
+    const Ref<GameManager> earlier = GameManager::Instance;
+    // A battle being left plays on behind the curtain, and must not judge the next stage's objectives meanwhile.
+    if (earlier)
+        earlier->SetEnabled(false);
     choose();
     Time::SetScale(1);
-    const Ref<GameManager> earlier = GameManager::Instance;
     Dialog_Loading::ChangeScene(scene);
     if (!driver.Until([earlier] { return !earlier && GameManager::Instance; }))
         throw std::runtime_error("the battle did not load");

@@ -1,5 +1,6 @@
 #include "battle/hud/BagButtons.h"
 
+#include "battle/GameManager.h"
 #include "battle/hud/TutorialOffer.h"
 #include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
@@ -95,7 +96,8 @@ void BtnItemBag::OnEnable()
 
 void BtnItemBag::OnDisable()
 {
-    if (isPicked && imgFrame)
+    // When the battle's scene is taken down, the bus and the camera that holds the pick are gone before the bag.
+    if (isPicked && GameManager::Instance)
         Withdraw();
     EventManager::RemoveListeners(*this);
 }
