@@ -22,7 +22,7 @@ bool IsOn(const GameManager::Side& side, const Component& unit)
     return std::ranges::count(side, Ref(&unit.Object())) == 1;
 }
 
-TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictim)
+TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictimOrACastleAlone)
 {
     const auto victim = DummyMonster();
     for (const auto& [armor, loss] : {std::pair{0, 50.0f}, {100, 25.0f}, {300, 12.5f}, {-100, 50.0f}}) {
@@ -39,6 +39,17 @@ TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictim)
     EXPECT_EQ(Lost(*victim), 60);
     EXPECT_EQ(Lost(*near), 10);
     EXPECT_EQ(Lost(*far) + Lost(*soldier), 0);
+
+    const float castleA = GameStatic::CurrentHpCampA();
+    const float castleB = GameStatic::CurrentHpCampB;
+    for (const Unit* castle :
+         {Director()._campA->GetComponent<Unit>().Get(), Director()._campB->GetComponent<Unit>().Get()}) {
+        castle->iHealth->ApplyDamageToNeighbourOject(10, 3);
+        castle->iHealth->ApplyDamageToNeighbourOject(61001, 10, 3);
+    }
+    EXPECT_EQ(GameStatic::CurrentHpCampA(), castleA - 20);
+    EXPECT_EQ(GameStatic::CurrentHpCampB, castleB - 20);
+    EXPECT_EQ(Lost(*victim) + Lost(*near) + Lost(*far) + Lost(*soldier), 70);
 }
 
 TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
@@ -61,6 +72,18 @@ TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
     Director().LockMission(MissionKind::kNoKillGold);
     Monster(11001)->Dead();
     EXPECT_EQ(GameStatic::CurrentGold(), gold + reward);
+
+    const auto soldier = Soldier(61001);
+    int deaths = 0;
+    int announced = 0;
+    const auto witness = DummyMonster();
+    soldier->OnKilled.Add(*witness, [&deaths] { ++deaths; });
+    EventManager::RegisterListener(EnumID::SoldierID::ID_61001, *witness,
+                                   [&announced](const EventParam&) { ++announced; });
+    soldier->Dead();
+    soldier->Dead();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
@@ -91,6 +114,21 @@ TEST_F(Combat, ADuelEndsWithTheLoserParkedAndTheWinnerMarchingOn)
     EXPECT_FALSE(IsOn(Director().listCampB, *monster));
     EXPECT_EQ(Director().minimapController->Entries().size(), icons + 1);
     EXPECT_TRUE(Until([] { return GameStatic::CurrentHpCampB < GameStatic::HpCampB; }));
+}
+
+TEST_F(Combat, TheEndOfADeathClipParksTheSoldierOnlyForAHasPoolOf0)
+{
+    for (const int hasPool : {0, 1, 2}) {
+        const auto soldier = Soldier(51001);
+        soldier->Dead();
+        soldier->EventDeadComplete(hasPool);
+        Steps();
+        ASSERT_EQ(static_cast<bool>(soldier), hasPool == 0) << hasPool;
+        if (soldier) {
+            EXPECT_FALSE(soldier->Object().IsActive());
+            EXPECT_EQ(soldier->Position(), Unit::RESET_POSITION);
+        }
+    }
 }
 
 TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
@@ -253,10 +291,12 @@ TEST_F(Combat, HypnosisTakesASoldierAndItsSummonsToTheOtherTeamAndBack)
     summon->Lock(30);
     doomed->Dead();
     EXPECT_EQ(summon->Object().tag, "Monster");
+    EXPECT_TRUE(summon->isHypnotize);
     EXPECT_TRUE(IsOn(Director().listPVPEnemy, *soldier) && IsOn(Director().listPVPEnemy, *summon));
 
     Seconds(10.1f);
     EXPECT_EQ(summon->Object().tag, "Soldier");
+    EXPECT_FALSE(summon->isHypnotize);
     EXPECT_EQ(Director().listPVPPlayer.size(), 3);
     EXPECT_EQ(Director().listPVPEnemy.size(), 1);
 }
