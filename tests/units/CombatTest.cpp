@@ -101,6 +101,20 @@ TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
     EXPECT_NEAR(later.Soldier(50001)->currentHp, soldierHp * 1.2155f + 120, 1);
 }
 
+TEST(CombatStatistics, LateInTheCampaignAMonstersLeastBlowExceedsItsMostAndItsBlowsStayBetween)
+{
+    const TestBattle late(40);
+    const auto monster = late.Monster(11001);
+    ASSERT_GT(monster->atkMin, monster->atkMax);
+    const auto dummy = late.DummySoldier({-0.4f, 0});
+    monster->TargetableObject(&dummy->Object());
+    constexpr int kBlows = 30;
+    for (int blow = 0; blow < kBlows; ++blow)
+        monster->iAttack->Attack1();
+    EXPECT_GE(TestBattle::Lost(*dummy), kBlows * (monster->atkMax + 1));
+    EXPECT_LE(TestBattle::Lost(*dummy), kBlows * monster->atkMin);
+}
+
 TEST_F(Combat, ADuelEndsWithTheLoserParkedAndTheWinnerMarchingOn)
 {
     const size_t icons = Director().minimapController->Entries().size();
