@@ -2,11 +2,14 @@
 #include "battle/MinimapController.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionKind.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 #include "units/BossController.h"
 #include "units/BulletBase.h"
+#include "units/FloatingTexts.h"
 #include "units/Heaps.h"
 #include "units/SpiderEgg.h"
 
@@ -143,6 +146,43 @@ TEST_F(Combat, TheEndOfADeathClipParksTheSoldierOnlyForAHasPoolOf0)
             EXPECT_EQ(soldier->Position(), Unit::RESET_POSITION);
         }
     }
+}
+
+TEST_F(Combat, ABlowShowsTheBarForAMomentAndAWordOverAMonsterAndAHealItsAmount)
+{
+    const auto soldier = DummySoldier();
+    soldier->hp = soldier->currentHp = 100;
+    const Ref<SceneObject> bar = soldier->Object().Find("Bar");
+    ASSERT_FALSE(bar->IsActiveSelf());
+    soldier->iHealth->ApplyDamage(20);
+    EXPECT_TRUE(bar->IsActiveSelf());
+    Seconds(0.3f);
+    soldier->iHealth->ApplyDamage(20);
+    EXPECT_FLOAT_EQ(bar->Find("Canvas/Fill")->GetComponent<Image>()->fillAmount, 0.6f);
+    Seconds(0.25f);
+    EXPECT_FALSE(bar->IsActiveSelf());
+
+    soldier->currentHp = 95;
+    soldier->iHealth->AdditionHealth(100);
+    EXPECT_EQ(soldier->currentHp, 100);
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const Ref<TextHP>& text : World::Current().FindAll<TextHP>())
+            texts.push_back(text->Object().GetComponentInChildren<Text>()->GetText());
+        return texts;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"+100"});
+    Seconds(0.55f);
+    EXPECT_TRUE(shown().empty());
+
+    const auto monster = DummyMonster();
+    monster->iHealth->ApplyDamage(5);
+    const auto word = monster->Object().GetComponentInChildren<UIHitText>();
+    ASSERT_TRUE(word);
+    Seconds(0.55f);
+    EXPECT_FALSE(word->Object().IsActive());
+    EXPECT_FALSE(monster->Object().GetComponentInChildren<UIHitText>());
+    EXPECT_EQ(word->Object().LocalScale(), Vec2(1, 1));
 }
 
 TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
