@@ -204,6 +204,18 @@ TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
     EXPECT_EQ(Lost(*foe), 50);
 }
 
+TEST_F(Combat, AnAttackerStillHearsOfTheDeathOfAFoeItHasLeft)
+{
+    const auto left = DummySoldier({-0.5f, 0});
+    const auto taken = DummySoldier({-0.6f, 0});
+    const auto monster = DummyMonster();
+    monster->TargetableObject(&left->Object());
+    monster->TargetableObject(&taken->Object());
+    monster->TargetableObject(&taken->Object());
+    left->Dead();
+    EXPECT_FALSE(monster->target);
+}
+
 TEST_F(Combat, AMonstersGenericHitFrameBreaksArmourOnlyOnItsSpecial)
 {
     const auto soldier = DummySoldier({-0.4f, 0});
