@@ -3,11 +3,6 @@
 #include "units/SoldierBullet.h"
 
 namespace qv {
-namespace {
-
-constexpr float kShotRadius = 0.2f;
-
-} // namespace
 
 void SoldierAttackBase::OnLoad()
 {

@@ -1,3 +1,4 @@
+#include "state/Definitions.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 
@@ -16,7 +17,7 @@ std::vector<int> FreeSquad()
     return ids;
 }
 
-TEST(FreeSquadAttacks, EachHitsAMonsterForItsRollAndThenTheCastle)
+TEST(FreeSquadAttacks, EachHitsAMonsterForItsRollFromItsFarthestReachAndThenTheCastle)
 {
     TestBattle battle;
     for (const int id : FreeSquad()) {
@@ -25,9 +26,12 @@ TEST(FreeSquadAttacks, EachHitsAMonsterForItsRollAndThenTheCastle)
         const auto dummy = battle.DummyMonster({castleSide - 4, 0});
         const auto soldier = battle.Soldier(id, {castleSide - 7, 0.3f});
         battle.FixRoll(*soldier, 7);
+        const bool shoots = id % 10 >= 5 || id == 52004;
+        // A shooter at the farthest reach that its random factor gives, where a straight shot falls shortest.
+        if (shoots)
+            soldier->rangeNormal = soldier->datable->atkRange * 1.3f;
         ASSERT_TRUE(battle.Until([&] { return battle.Lost(*dummy) > 0; }, 8));
         EXPECT_EQ(battle.Lost(*dummy), 7);
-        const bool shoots = id % 10 >= 5 || id == 52004;
         EXPECT_EQ(Distance(soldier->Position(), dummy->Position()) > 1, shoots);
 
         dummy->Dead();

@@ -2,11 +2,14 @@
 #include "battle/MinimapController.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionKind.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 #include "units/BossController.h"
 #include "units/BulletBase.h"
+#include "units/FloatingTexts.h"
 #include "units/Heaps.h"
 #include "units/SpiderEgg.h"
 
@@ -22,7 +25,7 @@ bool IsOn(const GameManager::Side& side, const Component& unit)
     return std::ranges::count(side, Ref(&unit.Object())) == 1;
 }
 
-TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictim)
+TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictimOrACastleAlone)
 {
     const auto victim = DummyMonster();
     for (const auto& [armor, loss] : {std::pair{0, 50.0f}, {100, 25.0f}, {300, 12.5f}, {-100, 50.0f}}) {
@@ -39,6 +42,17 @@ TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictim)
     EXPECT_EQ(Lost(*victim), 60);
     EXPECT_EQ(Lost(*near), 10);
     EXPECT_EQ(Lost(*far) + Lost(*soldier), 0);
+
+    const float castleA = GameStatic::CurrentHpCampA();
+    const float castleB = GameStatic::CurrentHpCampB;
+    for (const Unit* castle :
+         {Director()._campA->GetComponent<Unit>().Get(), Director()._campB->GetComponent<Unit>().Get()}) {
+        castle->iHealth->ApplyDamageToNeighbourOject(10, 3);
+        castle->iHealth->ApplyDamageToNeighbourOject(61001, 10, 3);
+    }
+    EXPECT_EQ(GameStatic::CurrentHpCampA(), castleA - 20);
+    EXPECT_EQ(GameStatic::CurrentHpCampB, castleB - 20);
+    EXPECT_EQ(Lost(*victim) + Lost(*near) + Lost(*far) + Lost(*soldier), 70);
 }
 
 TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
@@ -61,6 +75,18 @@ TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
     Director().LockMission(MissionKind::kNoKillGold);
     Monster(11001)->Dead();
     EXPECT_EQ(GameStatic::CurrentGold(), gold + reward);
+
+    const auto soldier = Soldier(61001);
+    int deaths = 0;
+    int announced = 0;
+    const auto witness = DummyMonster();
+    soldier->OnKilled.Add(*witness, [&deaths] { ++deaths; });
+    EventManager::RegisterListener(EnumID::SoldierID::ID_61001, *witness,
+                                   [&announced](const EventParam&) { ++announced; });
+    soldier->Dead();
+    soldier->Dead();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
@@ -78,6 +104,20 @@ TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
     EXPECT_NEAR(later.Soldier(50001)->currentHp, soldierHp * 1.2155f + 120, 1);
 }
 
+TEST(CombatStatistics, LateInTheCampaignAMonstersLeastBlowExceedsItsMostAndItsBlowsStayBetween)
+{
+    const TestBattle late(40);
+    const auto monster = late.Monster(11001);
+    ASSERT_GT(monster->atkMin, monster->atkMax);
+    const auto dummy = late.DummySoldier({-0.4f, 0});
+    monster->TargetableObject(&dummy->Object());
+    constexpr int kBlows = 30;
+    for (int blow = 0; blow < kBlows; ++blow)
+        monster->iAttack->Attack1();
+    EXPECT_GE(TestBattle::Lost(*dummy), kBlows * (monster->atkMax + 1));
+    EXPECT_LE(TestBattle::Lost(*dummy), kBlows * monster->atkMin);
+}
+
 TEST_F(Combat, ADuelEndsWithTheLoserParkedAndTheWinnerMarchingOn)
 {
     const size_t icons = Director().minimapController->Entries().size();
@@ -91,6 +131,58 @@ TEST_F(Combat, ADuelEndsWithTheLoserParkedAndTheWinnerMarchingOn)
     EXPECT_FALSE(IsOn(Director().listCampB, *monster));
     EXPECT_EQ(Director().minimapController->Entries().size(), icons + 1);
     EXPECT_TRUE(Until([] { return GameStatic::CurrentHpCampB < GameStatic::HpCampB; }));
+}
+
+TEST_F(Combat, TheEndOfADeathClipParksTheSoldierOnlyForAHasPoolOf0)
+{
+    for (const int hasPool : {0, 1, 2}) {
+        const auto soldier = Soldier(51001);
+        soldier->Dead();
+        soldier->EventDeadComplete(hasPool);
+        Steps();
+        ASSERT_EQ(static_cast<bool>(soldier), hasPool == 0) << hasPool;
+        if (soldier) {
+            EXPECT_FALSE(soldier->Object().IsActive());
+            EXPECT_EQ(soldier->Position(), Unit::RESET_POSITION);
+        }
+    }
+}
+
+TEST_F(Combat, ABlowShowsTheBarForAMomentAndAWordOverAMonsterAndAHealItsAmount)
+{
+    const auto soldier = DummySoldier();
+    soldier->hp = soldier->currentHp = 100;
+    const Ref<SceneObject> bar = soldier->Object().Find("Bar");
+    ASSERT_FALSE(bar->IsActiveSelf());
+    soldier->iHealth->ApplyDamage(20);
+    EXPECT_TRUE(bar->IsActiveSelf());
+    Seconds(0.3f);
+    soldier->iHealth->ApplyDamage(20);
+    EXPECT_FLOAT_EQ(bar->Find("Canvas/Fill")->GetComponent<Image>()->fillAmount, 0.6f);
+    Seconds(0.25f);
+    EXPECT_FALSE(bar->IsActiveSelf());
+
+    soldier->currentHp = 95;
+    soldier->iHealth->AdditionHealth(100);
+    EXPECT_EQ(soldier->currentHp, 100);
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const Ref<TextHP>& text : World::Current().FindAll<TextHP>())
+            texts.push_back(text->Object().GetComponentInChildren<Text>()->GetText());
+        return texts;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"+100"});
+    Seconds(0.55f);
+    EXPECT_TRUE(shown().empty());
+
+    const auto monster = DummyMonster();
+    monster->iHealth->ApplyDamage(5);
+    const auto word = monster->Object().GetComponentInChildren<UIHitText>();
+    ASSERT_TRUE(word);
+    Seconds(0.55f);
+    EXPECT_FALSE(word->Object().IsActive());
+    EXPECT_FALSE(monster->Object().GetComponentInChildren<UIHitText>());
+    EXPECT_EQ(word->Object().LocalScale(), Vec2(1, 1));
 }
 
 TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
@@ -110,6 +202,18 @@ TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
     soldier->EventAttack();
     EXPECT_EQ(soldier->currentHp, 213);
     EXPECT_EQ(Lost(*foe), 50);
+}
+
+TEST_F(Combat, AnAttackerStillHearsOfTheDeathOfAFoeItHasLeft)
+{
+    const auto left = DummySoldier({-0.5f, 0});
+    const auto taken = DummySoldier({-0.6f, 0});
+    const auto monster = DummyMonster();
+    monster->TargetableObject(&left->Object());
+    monster->TargetableObject(&taken->Object());
+    monster->TargetableObject(&taken->Object());
+    left->Dead();
+    EXPECT_FALSE(monster->target);
 }
 
 TEST_F(Combat, AMonstersGenericHitFrameBreaksArmourOnlyOnItsSpecial)
@@ -253,10 +357,12 @@ TEST_F(Combat, HypnosisTakesASoldierAndItsSummonsToTheOtherTeamAndBack)
     summon->Lock(30);
     doomed->Dead();
     EXPECT_EQ(summon->Object().tag, "Monster");
+    EXPECT_TRUE(summon->isHypnotize);
     EXPECT_TRUE(IsOn(Director().listPVPEnemy, *soldier) && IsOn(Director().listPVPEnemy, *summon));
 
     Seconds(10.1f);
     EXPECT_EQ(summon->Object().tag, "Soldier");
+    EXPECT_FALSE(summon->isHypnotize);
     EXPECT_EQ(Director().listPVPPlayer.size(), 3);
     EXPECT_EQ(Director().listPVPEnemy.size(), 1);
 }

@@ -68,14 +68,32 @@ TEST_F(StatusEffect, ChangesDoNotStackAndAreUndoneAtTheEnd)
     EXPECT_EQ(MarksOn(*soldier), 0);
 }
 
-TEST_F(StatusEffect, ARopeBegunDuringAFreezeLetsTheMonsterWalkAgain)
+TEST_F(StatusEffect, ARopeBegunDuringAFreezeOrAStunLetsTheMonsterWalkAgain)
 {
+    for (const bool frozen : {true, false}) {
+        const auto monster = Monster(11001);
+        frozen ? monster->Freeze() : monster->Stun(4);
+        monster->Rope(5, 0, {});
+        Seconds(5.1f);
+        EXPECT_EQ(monster->navAgent->maxSpeed, monster->moveSpeed) << frozen;
+        EXPECT_EQ(monster->animator->speed, 1) << frozen;
+        monster->Dead();
+    }
+}
+
+TEST_F(StatusEffect, OneThatEndsAsItBeginsDoesNotBlockTheNext)
+{
+    const auto soldier = DummySoldier();
+    soldier->Importal(0);
+    EXPECT_FALSE(soldier->isImportal);
+    soldier->Importal(5);
+    EXPECT_TRUE(soldier->isImportal);
+
+    // Its first tick kills.
     const auto monster = Monster(11001);
-    monster->Freeze();
-    monster->Rope(5, 0, {});
-    Seconds(5.1f);
-    EXPECT_EQ(monster->navAgent->maxSpeed, monster->moveSpeed);
-    EXPECT_EQ(monster->animator->speed, 1);
+    monster->Poison(kDummyHp);
+    EXPECT_TRUE(monster->isDead);
+    EXPECT_FALSE(monster->effects.IsRunning(Status::Poison));
 }
 
 TEST_F(StatusEffect, APushWaitsOutAPause)
@@ -100,6 +118,7 @@ TEST_F(StatusEffect, NoneReachesIntoTheNextLife)
     soldier->LifeSteal();
     soldier->Importal(20);
     soldier->Rope(20, 0, Director().effectSnare);
+    soldier->isGodFire = true;
     soldier->Dead();
     monster->Hypnotize();
     monster->Stun(20);
@@ -110,7 +129,7 @@ TEST_F(StatusEffect, NoneReachesIntoTheNextLife)
     ASSERT_EQ(Soldier(51001, {-1, 0}), soldier);
     ASSERT_EQ(Monster(11013, {1, 0}), monster);
     EXPECT_EQ(MarksOn(*soldier) + MarksOn(*monster), 0);
-    EXPECT_FALSE(soldier->isLifeSteal);
+    EXPECT_FALSE(soldier->isLifeSteal || soldier->isGodFire || soldier->isImportal);
     EXPECT_TRUE(monster->effects.Accepts(Status::Poison));
     EXPECT_TRUE(Until([&] { return Lost(*soldier) > 0 && Lost(*monster) > 0; }, 5));
 }

@@ -30,6 +30,20 @@ protected:
     Ref<SceneObject> muzzle;
 };
 
+/// A soldier whose projectile flies straight.
+class Gunner : public Shooter {
+public:
+    float StraightShotSpeed() const final { return speed; }
+
+protected:
+    explicit Gunner(float shotSpeed = Line{}.speed) : speed(shotSpeed) {}
+
+    void ShootStraight() const { Shoot(shot, Roll(), Line{.muzzle = muzzle, .speed = speed}); }
+
+private:
+    float speed;
+};
+
 class Attack50001 final : public Footman {};
 
 /// The default soldier for a field on which its foes are soldiers too.
@@ -55,12 +69,13 @@ public:
 class Attack51005 final : public Bowman {};
 class Attack51006 final : public Bowman {};
 
-/// The gunner.
-class Attack51007 final : public Shooter {
+class Attack51007 final : public Gunner {
 public:
     static void Describe(Schema<Attack51007>& schema) { schema.Required("bombBullet", &Attack51007::shot); }
 
-    void Attack1() override { Shoot(shot, Roll(), Line{.speed = 8}); }
+    Attack51007() : Gunner(8) {}
+
+    void Attack1() override { ShootStraight(); }
     void Attack2() override { Strike(Roll()); }
 };
 
@@ -85,14 +100,14 @@ class Attack52001 final : public Footman {};
 class Attack52002 final : public Footman {};
 class Attack52003 final : public Footman {};
 
-class Attack52004 final : public Shooter {
+class Attack52004 final : public Gunner {
 public:
     static void Describe(Schema<Attack52004>& schema)
     {
         schema.Required("shurikenBullet", &Attack52004::shot).Required("bulletStartPos", &Attack52004::muzzle);
     }
 
-    void Attack2() override { Shoot(shot, Roll(), Line{.muzzle = muzzle}); }
+    void Attack2() override { ShootStraight(); }
 };
 
 class Ranger : public Shooter {
@@ -123,14 +138,14 @@ public:
 
 class Attack53004 final : public Sweeper {};
 
-class Mage : public Shooter {
+class Mage : public Gunner {
 public:
     static void Describe(Schema<Mage>& schema)
     {
         schema.Required("bulletPrefab", &Mage::shot).Required("bullPosition", &Mage::muzzle);
     }
 
-    void Attack2() override { Shoot(shot, Roll(), Line{.muzzle = muzzle}); }
+    void Attack2() override { ShootStraight(); }
 };
 
 class Attack53005 final : public Mage {};

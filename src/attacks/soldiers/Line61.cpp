@@ -61,6 +61,7 @@ public:
 
     void OnEnable() override { savePosition.reset(); }
     void OnStart() override { CreatePool(shurikenBullet, 10); }
+    float StraightShotSpeed() const override { return Line{}.speed; }
     void Attack1() override { Shoot(shurikenBullet, Roll(), Line{.muzzle = bullStartPos}); }
     void Attack2() override { Splash(Roll(), kSweepRadius); }
     void Skill1() override

@@ -1,5 +1,6 @@
 // What the rules of soldiers, monsters and bosses demand of their templates.
 
+#include "attacks/SoldierAttackBase.h"
 #include "dev/ContentCheck.h"
 #include "engine/anim/Animator.h"
 #include "state/Definitions.h"
@@ -10,10 +11,20 @@
 namespace qv {
 namespace {
 
-/// The largest random factors on a reach.
+/// The random factors on a reach.
 constexpr float kSquadSpread = 1.3f;
 constexpr float kMonsterSpread = 1.1f;
+constexpr float kMonsterLeastSpread = 0.9f;
 constexpr float kWidestCollider = 0.6f;
+
+/// The share of its way by which a straight flight at that speed stops short: its steps do not reach the end.
+float LineShortfall(float speed)
+{
+    float reached = 0;
+    for (float progress = 0; progress < 1; progress += Time::kStep * speed)
+        reached = progress;
+    return 1 - reached;
+}
 
 void CheckBody(ContentCheck& check, const std::string& path, Unit& unit, const BattleSide& side)
 {
@@ -28,7 +39,18 @@ void CheckBody(ContentCheck& check, const std::string& path, Unit& unit, const B
     check.Expect(colliders.front()->Size().x <= kWidestCollider, "{}: its collider is too wide to be reached", path);
 }
 
-void CheckClips(ContentCheck& check, const std::string& path, const Animator& animator)
+/// A hit frame reaches the unit's attack through its controller, or calls an operation of the attack itself.
+bool IsHitFrame(std::string_view operation, const Unit& unit)
+{
+    static constexpr std::array kControllerHits{"TriggerAttack1", "TriggerAttack2", "TriggerAttack3", "TriggerSkill1",
+                                                "TriggerSkill2",  "TriggerSkill3",  "EventAttack"};
+    if (std::ranges::find(kControllerHits, operation) != kControllerHits.end())
+        return true;
+    const auto* attack = dynamic_cast<const Component*>(unit.iAttack.Get());
+    return attack && attack->Type().FindOperation(operation);
+}
+
+void CheckClips(ContentCheck& check, const std::string& path, const Unit& unit, const Animator& animator)
 {
     const auto calls = [&animator](const char* state, std::string_view operation) {
         return std::ranges::any_of(animator.StateEvents(state),
@@ -39,7 +61,9 @@ void CheckClips(ContentCheck& check, const std::string& path, const Animator& an
             continue;
         check.Expect(calls(move, "OnAnimationStart") && calls(move, "OnAnimationEnd"),
                      "{}: \"{}\" must call OnAnimationStart and OnAnimationEnd", path, move);
-        check.Expect(animator.StateEvents(move).size() > 2, "{}: \"{}\" has no hit frame", path, move);
+        check.Expect(std::ranges::any_of(animator.StateEvents(move),
+                                         [&unit](const auto& event) { return IsHitFrame(event.second, unit); }),
+                     "{}: \"{}\" has no hit frame that reaches its attack", path, move);
     }
     check.Expect(animator.HasState("dead") && calls("dead", "EventDeadComplete"),
                  "{}: \"dead\" must end in EventDeadComplete", path);
@@ -52,12 +76,11 @@ void CheckFighter(ContentCheck& check, const std::string& path, const Fighter& f
     check.Expect(path.ends_with(fmt::format("/{}", data.id)), "{}: its statistics are those of {}", path, data.id);
     check.Expect(data.baseHp > 0 && data.moveSpeed > 0 && data.atkRange > 0,
                  "{}: it needs hit points, a speed and a reach", path);
-    // Below the scan radius a straight shot, which lands a fifteenth of its way short, still hits with its splash.
     check.Expect(std::max(data.atkRange, data.rangeSkill) * spread < Fighter::kScanRadius,
                  "{}: its reach can exceed the radius in which it finds foes", path);
     check.Expect(fighter.AsUnit().iAttack || !fighter.animator->HasState("atk1"), "{}: it has no attack component",
                  path);
-    CheckClips(check, path, *fighter.animator);
+    CheckClips(check, path, fighter.AsUnit(), *fighter.animator);
 }
 
 template <class Data>
@@ -67,11 +90,22 @@ void CheckSkillTimer(ContentCheck& check, const std::string& path, const Data& d
                  "{}: without a timed skill, cdSkill and rangeSkill must be 0, or it stops attacking", path);
 }
 
+/// A shot that lands within its splash radius of the centre of its aim hits, whatever the target's size.
+void CheckStraightShots(ContentCheck& check, const std::string& path, float speed, float reach)
+{
+    check.Expect(reach * LineShortfall(speed) < SoldierAttackBase::kShotRadius,
+                 "{}: its straight shots land so far short at its reach that they miss", path);
+}
+
 void CheckSoldier(ContentCheck& check, const std::string& path, SoldierController& soldier)
 {
+    const SoldierItemBase& data = *soldier.datable;
+    const float spread = soldier.isUnit ? kSquadSpread : 1;
     CheckBody(check, path, soldier, BattleSide::Soldiers());
-    CheckFighter(check, path, soldier, *soldier.datable, soldier.isUnit ? kSquadSpread : 1);
-    CheckSkillTimer(check, path, *soldier.datable, SoldierController::HasTimedSkill(soldier.selfID));
+    CheckFighter(check, path, soldier, data, spread);
+    if (const auto attack = soldier.GetComponent<SoldierAttackBase>(); attack && attack->StraightShotSpeed() > 0)
+        CheckStraightShots(check, path, attack->StraightShotSpeed(), std::max(data.atkRange, data.rangeSkill) * spread);
+    CheckSkillTimer(check, path, data, SoldierController::HasTimedSkill(soldier.selfID));
     check.Expect(soldier.isUnit == (soldier.selfID < EnumID::SoldierID::ID_61001), "{}: isUnit marks the free squad",
                  path);
     check.Expect(soldier.levelPVP == 1, "{}: a summon in the arena keeps its template's levelPVP, which must be 1",
@@ -85,8 +119,8 @@ void CheckEnemy(ContentCheck& check, const std::string& path, EnemyFighter& enem
     if (!enemy.isBoss)
         CheckSkillTimer(check, path, data, MonsterController::HasTimedSkill(enemy.selfID));
     // It lets go of a target whose origin is beyond twice its reach, even when its rays touch the collider.
-    check.Expect(data.atkRange / kMonsterSpread > kWidestCollider / 2, "{}: its reach is too short to hold a target",
-                 path);
+    check.Expect(data.atkRange * kMonsterLeastSpread > kWidestCollider / 2,
+                 "{}: its reach is too short to hold a target", path);
 }
 
 void CheckUnits(ContentCheck& check)
