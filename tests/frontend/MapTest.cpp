@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Call.h"
 #include "frontend/FrontendFixture.h"
 #include "frontend/StageRules.h"
 #include "frontend/map/DailyReset.h"
@@ -130,6 +131,19 @@ TEST_F(WorldMap, TheVipCardCountsDownOnlyForDaysThatHavePassed)
     }
 }
 
+TEST_F(WorldMap, TheOffersThatTheMapLacksOnlyClick)
+{
+    Enter("map");
+    const Ref<SceneWidget> hub = SceneWidget::Instance();
+    for (const char* offer : {"OnClickItems", "OnClickLina", "OnClickThad"}) {
+        EXPECT_TRUE(Driver::FindButtons({.operation = offer, .argument = {}, .under = {}}).empty()) << offer;
+        const Call click = Call::On(hub->Object(), Json(offer), nullptr);
+        ASSERT_TRUE(click) << offer;
+        click();
+    }
+    EXPECT_TRUE(hub);
+}
+
 TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
 {
     const CapturedLog log;
@@ -163,18 +177,22 @@ TEST_F(SignInDialog, AnUnreadCloudSaveLeavesTheAccountAndTheProgressAlone)
 {
     const CapturedLog log;
     GameStatic::_myFile = "earlier";
+    GameStatic::_avatar = "earlier.png";
     GameStatic::diamond = 77;
     StoreLogin(LoginKind::Guest);
     Enter("menu");
     Press("OnClickLogin");
-    for (const HttpReply& reply :
-         {HttpReply{500, ""}, HttpReply{200, ""}, HttpReply{200, "<html>"}, HttpReply{200, "{}"}}) {
+    // The last one has stages and heroes, but would reset everything else.
+    for (const HttpReply& reply : {HttpReply{500, ""}, HttpReply{200, ""}, HttpReply{200, "<html>"},
+                                   HttpReply{200, "{}"}, HttpReply{200, R"({"StagePrefs":[{}],"HeroPrefs":[{}]})"}}) {
         AnswerWith(reply);
         Press("LoginWithGoogle");
-        EXPECT_EQ(World::Current().SceneName(), "menu");
+        EXPECT_EQ(World::Current().SceneName(), "menu") << reply.body;
         EXPECT_EQ(GameStatic::_myFile, "earlier");
+        EXPECT_EQ(GameStatic::_avatar, "earlier.png");
         EXPECT_EQ(StoredLogin(), LoginKind::Guest);
         EXPECT_EQ(GameStatic::Diamond(), 77);
+        EXPECT_FALSE(World::Current().FindNamed("SignInDialog")->Find("Busy")->IsActiveSelf()) << reply.body;
     }
 }
 

@@ -240,7 +240,7 @@ Exchange<UserSaveData> GetUserData(const std::string& userID)
     return Get<UserSaveData>(kSaveScript, "GetUserData", {{"userID", userID}}, [](const std::string& text) {
         if (text == "0")
             return Reply<UserSaveData>::Nothing();
-        std::optional<UserSaveData> progress = UserSaveData::Parse(text);
+        std::optional<UserSaveData> progress = UserSaveData::ParseWhole(text);
         if (!progress)
             return Reply<UserSaveData>();
         Log::Info("Lay du lieu thanh cong{}", text);

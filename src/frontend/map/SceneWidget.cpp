@@ -150,7 +150,10 @@ void SceneWidget::OnClickFlag(const EventParam& param)
     if (!stage || dialogBattleView->IsActiveSelf())
         return;
     GameStatic::curStageNum = *stage;
-    GameStatic::curStageMode = std::min(GameStatic::StagePrefs.at(*stage).level + 1, kStarsPerStage);
+    // The mode after the highest one won; a level that names no mode leaves the choice as it was.
+    const int level = GameStatic::StagePrefs.at(*stage).level;
+    if (level >= 0 && level <= kStarsPerStage)
+        GameStatic::curStageMode = std::min(level + 1, kStarsPerStage);
     dialogBattleView->SetActive(true);
 }
 
