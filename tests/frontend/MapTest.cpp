@@ -1,4 +1,5 @@
 #include "core/EventManager.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Call.h"
 #include "frontend/FrontendFixture.h"
@@ -8,6 +9,8 @@
 #include "frontend/title/LoginKind.h"
 #include "state/DataManager.h"
 #include "support/CapturedLog.h"
+
+#include <gmock/gmock.h>
 
 namespace qv {
 namespace {
@@ -169,6 +172,20 @@ TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
         AnswerWith({200, reply});
         EXPECT_TRUE(refusal(toast)) << reply;
     }
+
+    // An open arena lets a newcomer register.
+    GameStatic::_myFile = "a b&c";
+    std::vector<std::string> asked;
+    Web::SetLocalHandler([&asked](const HttpRequest& request) {
+        asked.push_back(request.query);
+        const bool version = request.query == "GetVersion";
+        return HttpReply{200,
+                         version ? fmt::format(R"({{"isOpen":1,"AndroidVersion":"{}"}})", Engine::Version()) : "0"};
+    });
+    Enter("map");
+    Press("OnClickPVP");
+    EXPECT_TRUE(World::Current().FindNamed("ArenaRegistration"));
+    EXPECT_THAT(asked, testing::Contains("GetUserPVP&userID=a%20b%26c"));
 }
 
 using SignInDialog = FrontendFixture;

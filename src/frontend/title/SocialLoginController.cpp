@@ -1,7 +1,7 @@
 #include "arena/protocol/GameServer.h"
 #include "core/Utils.h"
 #include "engine/scene/Schema.h"
-#include "engine/scene/World.h"
+#include "frontend/Dialog_Loading.h"
 #include "frontend/title/LoginKind.h"
 #include "platform/Platform.h"
 #include "state/DataManager.h"
@@ -87,7 +87,7 @@ private:
         Utils::ShowToast(GameServer::kNetworkFailureText);
     }
 
-    static void EnterMap() { World::Current().LoadScene("map"); }
+    static void EnterMap() { Dialog_Loading::ChangeScene("map"); }
 
     Ref<SceneObject> _loadingDialog;
 };
