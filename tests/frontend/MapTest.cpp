@@ -114,6 +114,19 @@ TEST_F(WorldMap, ANewDayResetsTheDailyAchievementsAndBringsAHero)
     EXPECT_EQ(GameStatic::HeroPrefs[2].m_unlock, 1);
 }
 
+TEST_F(WorldMap, TheStandInServerDatesTheDailyReset)
+{
+    GameStatic::DailyAchievementPrefs[0] = {1, 1};
+    for (const int day : {14, 15}) {
+        WallClock::Simulate(DateTime(2030, 3, day, 9));
+        DailyReset::ForgetDate();
+        Enter("map");
+        player.Wait(1);
+        EXPECT_EQ(GameStatic::DayViking, day);
+    }
+    EXPECT_EQ(GameStatic::DailyAchievementPrefs[0].earned, 0);
+}
+
 TEST_F(WorldMap, TheVipCardCountsDownOnlyForDaysThatHavePassed)
 {
     const DateTime today(2030, 3, 14);
