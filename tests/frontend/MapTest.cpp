@@ -179,6 +179,8 @@ TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
         {R"({"isOpen":0,"Message":"Back at noon"})", "Back at noon"},
         {R"({"isOpen":1,"AndroidVersion":"99"})", "New version is: 99"},
         {"<html>", "check your network"},
+        {"{}", "check your network"},
+        {R"({"isOpen":1})", "check your network"},
         {"0", "check your network"},
     };
     for (const auto& [reply, toast] : replies) {
