@@ -81,6 +81,9 @@ TEST_F(WorldMap, EveryStageTellsItsStoryInBothLanguages)
     for (int stage = 0; stage < kPlayableStages; ++stage) {
         EventManager::TriggerEvent(EventID::SceneWidget::OnClickFlag, stage);
         const Ref<SceneObject> dialog = World::Current().FindNamed("StageDialog");
+        const bool hasModes = stage >= kFirstStageWithModes;
+        EXPECT_EQ(dialog->Find("Root/Modes")->IsActiveSelf(), hasModes) << stage;
+        EXPECT_EQ(dialog->Find("Root/Rewards")->IsActiveSelf(), hasModes) << stage;
         for (const Language language : {Language::English, Language::Vietnamese}) {
             Localization::SetCurrentLanguage(language);
             for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>())
