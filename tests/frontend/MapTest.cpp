@@ -7,6 +7,7 @@
 #include "frontend/map/DailyReset.h"
 #include "frontend/map/SceneWidget.h"
 #include "frontend/title/LoginKind.h"
+#include "platform/LocalPlatform.h"
 #include "state/DataManager.h"
 #include "support/CapturedLog.h"
 
@@ -229,6 +230,51 @@ TEST_F(SignInDialog, AnUnreadCloudSaveLeavesTheAccountAndTheProgressAlone)
         EXPECT_EQ(GameStatic::Diamond(), 77);
         EXPECT_FALSE(World::Current().FindNamed("SignInDialog")->Find("Busy")->IsActiveSelf()) << reply.body;
     }
+}
+
+TEST_F(SignInDialog, ANewAccountGetsTheLocalProgressAndAGuestKeepsTheEarlierOne)
+{
+    const CapturedLog log;
+    GameStatic::_myFile = "earlier";
+    StoreLogin(LoginKind::GameService);
+    Enter("menu");
+    Press("OnClickLogin");
+    LocalPlatform::SetFailing(StandIn::SignIn);
+    Press("LoginWithGoogle");
+    EXPECT_TRUE(Shows("Please check your connection and try again!"));
+    Press("OnClickOk");
+    LocalPlatform::SetFailing(StandIn::SignIn, false);
+    EXPECT_EQ(GameStatic::_myFile, "earlier");
+
+    // The server has no save for the account, and then fails to take one.
+    std::vector<std::string> sent;
+    bool creates = true;
+    Web::SetLocalHandler([&](const HttpRequest& request) {
+        sent.push_back(request.query + request.body.substr(0, request.body.find('&')));
+        const bool creating = request.body.starts_with("CreateUserData");
+        return creating && !creates ? HttpReply{500, ""} : HttpReply{200, creating ? "1" : "0"};
+    });
+    creates = false;
+    Press("LoginWithGoogle");
+    EXPECT_NE(GameStatic::_myFile, "earlier");
+    EXPECT_EQ(StoredLogin(), LoginKind::None);
+    EXPECT_FALSE(World::Current().FindNamed("SignInDialog")->Find("Busy")->IsActiveSelf());
+
+    creates = true;
+    GameStatic::diamond = 321;
+    Press("LoginWithGoogle");
+    player.UntilScene("map");
+    EXPECT_EQ(StoredLogin(), LoginKind::GameService);
+    EXPECT_THAT(sent, testing::Contains("CreateUserData="));
+    EXPECT_EQ(GameStatic::Diamond(), 321);
+
+    const std::string account = GameStatic::_myFile;
+    Enter("menu");
+    Press("OnClickLogin");
+    Press("LoginWithGuest");
+    player.UntilScene("map");
+    EXPECT_EQ(GameStatic::_myFile, account);
+    EXPECT_EQ(StoredLogin(), LoginKind::Guest);
 }
 
 } // namespace
