@@ -63,6 +63,7 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
     Press("OnClickCardOpen", "Card1");
     EXPECT_EQ(souls, before + 1);
     Press("Dialog_View.OnClickExit");
+    EXPECT_TRUE(Shows("Watch a video to turn one more card!"));
 
     Press("OnClickCardOpen", "Card2");
     player.UntilText("Open new card successfully!");
@@ -70,8 +71,10 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
     Press("Dialog_View.OnClickExit");
     EXPECT_EQ(souls, before + 2);
 
+    EXPECT_TRUE(Shows("Claim the other cards for diamonds, or close."));
     Press("OnClickClaimAll");
     EXPECT_TRUE(Shows("Hero Soul x2. "));
+    EXPECT_TRUE(Shows("Every card is yours!"));
     EXPECT_EQ(souls, before + 4);
     EXPECT_EQ(GameStatic::Diamond(), 150);
 }
