@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
@@ -174,7 +175,7 @@ void SceneWidget::OnClickShowGift()
 void SceneWidget::OnClickArena()
 {
     PlayClick();
-    Utils::ShowToast("Coming soon....", 480);
+    Utils::ShowToast(Localization::Get("arenaComingSoon"), 480);
 }
 
 void SceneWidget::OnClickRate()
