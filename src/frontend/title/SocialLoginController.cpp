@@ -1,5 +1,6 @@
 #include "arena/protocol/GameServer.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "frontend/Dialog_Loading.h"
 #include "frontend/title/LoginKind.h"
@@ -27,7 +28,10 @@ private:
     {
         Platform::Current().gameService.Authenticate(*this, [this](const std::optional<GameService::Player>& player) {
             if (!player) {
-                Platform::Current().shell.ShowPopup("Login Failed", "Please check your connection and try again!",
+                using Localization::BySystemLanguage;
+                Platform::Current().shell.ShowPopup(BySystemLanguage("Login Failed", "Đăng nhập thất bại"),
+                                                    BySystemLanguage("Please check your connection and try again!",
+                                                                     "Hãy kiểm tra kết nối mạng và thử lại!"),
                                                     "Ok");
                 return;
             }
