@@ -31,6 +31,8 @@ TEST_F(Rewards, ADealHasFourKindsUnlessItIsAMilestonesFirstWin)
         for (const Reward& card : DealCards(12, true)) {
             kinds.insert(card.kind);
             EXPECT_TRUE(card.kind != RewardKind::SoldierSoul || (card.amount >= 15 && card.amount <= 18));
+            EXPECT_TRUE(card.kind != RewardKind::Runes || (card.amount >= 8 && card.amount <= 10));
+            EXPECT_TRUE(card.kind != RewardKind::HeroSoul || card.amount == 1);
         }
         EXPECT_EQ(kinds.size(), 4U);
         EXPECT_TRUE(kinds.contains(RewardKind::HeroSoul));
