@@ -165,6 +165,25 @@ TEST_F(Rewards, EachVipLevelPaysItsOwnGift)
     }
 }
 
+TEST_F(Rewards, AFirstWinOnAMilestoneDealsFourSoulsOfItsHero)
+{
+    GameStatic::curStageNum = 10;
+    GameStatic::curStageMode = 1;
+    Enter("game");
+    const int& souls = GameStatic::HeroPrefs[0].m_soul;
+    const int before = souls;
+    GameStatic::SetWinOrLose(1, true);
+    player.Wait(10);
+    EXPECT_EQ(GameStatic::StagePrefs[10].level, 1);
+
+    Press("OnClickCardOpen", "Card1");
+    Press("Dialog_View.OnClickExit");
+    GameStatic::diamond = 100;
+    Press("OnClickClaimAll");
+    EXPECT_TRUE(Shows("Hero Soul x3. "));
+    EXPECT_EQ(souls, before + 4);
+}
+
 TEST_F(Rewards, AViewInABattleDoesWithoutTheMap)
 {
     Enter("map");
