@@ -49,7 +49,8 @@ std::string StoreProgress(const Context& context, const char* sql)
 {
     const std::string userId = UserId(context);
     const std::string progress = context.fields.Text("DataJson", Fields::kLongestDocument);
-    if (!UserSaveData::Parse(progress))
+    // Only what a client could restore.
+    if (!UserSaveData::ParseWhole(progress))
         Fields::Refuse("DataJson");
     // Everyone who has never signed in uploads under the empty id.
     return Code(!userId.empty() &&

@@ -51,14 +51,30 @@ void ForEachMember(auto& data, auto visit)
     visit("isLoginPVP", data.isLoginPVP, GameStatic::isLoginPVP);
 }
 
-void ReadOver(const Json& document, UserSaveData& data)
+/// With `whole`, a missing member is an error too.
+void ReadOver(const Json& document, UserSaveData& data, bool whole = false)
 {
     if (!document.IsObject())
         document.Fail("expected an object");
-    ForEachMember(data, [&document](const char* name, auto& field, const auto&) {
+    ForEachMember(data, [&document, whole](const char* name, auto& field, const auto&) {
         if (const Json* member = document.Find(name))
             Record::ReadOver(*member, field);
+        else if (whole)
+            document.Fail(std::string("lacks ") + name);
     });
+}
+
+std::optional<UserSaveData> ParseDocument(std::string_view text, bool whole)
+{
+    UserSaveData data;
+    try {
+        ReadOver(Json::Parse(text, "progress"), data, whole);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+    if (data.StagePrefs.empty() || data.HeroPrefs.empty())
+        return std::nullopt;
+    return data;
 }
 
 } // namespace
@@ -72,15 +88,12 @@ UserSaveData UserSaveData::Capture()
 
 std::optional<UserSaveData> UserSaveData::Parse(std::string_view text)
 {
-    UserSaveData data;
-    try {
-        ReadOver(Json::Parse(text, "progress"), data);
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
-    if (data.StagePrefs.empty() || data.HeroPrefs.empty())
-        return std::nullopt;
-    return data;
+    return ParseDocument(text, false);
+}
+
+std::optional<UserSaveData> UserSaveData::ParseWhole(std::string_view text)
+{
+    return ParseDocument(text, true);
 }
 
 void UserSaveData::Amend(const Json& members)

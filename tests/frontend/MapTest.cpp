@@ -1,12 +1,17 @@
 #include "core/EventManager.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Call.h"
 #include "frontend/FrontendFixture.h"
 #include "frontend/StageRules.h"
 #include "frontend/map/DailyReset.h"
 #include "frontend/map/SceneWidget.h"
 #include "frontend/title/LoginKind.h"
+#include "platform/LocalPlatform.h"
 #include "state/DataManager.h"
 #include "support/CapturedLog.h"
+
+#include <gmock/gmock.h>
 
 namespace qv {
 namespace {
@@ -77,6 +82,9 @@ TEST_F(WorldMap, EveryStageTellsItsStoryInBothLanguages)
     for (int stage = 0; stage < kPlayableStages; ++stage) {
         EventManager::TriggerEvent(EventID::SceneWidget::OnClickFlag, stage);
         const Ref<SceneObject> dialog = World::Current().FindNamed("StageDialog");
+        const bool hasModes = stage >= kFirstStageWithModes;
+        EXPECT_EQ(dialog->Find("Root/Modes")->IsActiveSelf(), hasModes) << stage;
+        EXPECT_EQ(dialog->Find("Root/Rewards")->IsActiveSelf(), hasModes) << stage;
         for (const Language language : {Language::English, Language::Vietnamese}) {
             Localization::SetCurrentLanguage(language);
             for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>())
@@ -110,6 +118,19 @@ TEST_F(WorldMap, ANewDayResetsTheDailyAchievementsAndBringsAHero)
     EXPECT_EQ(GameStatic::HeroPrefs[2].m_unlock, 1);
 }
 
+TEST_F(WorldMap, TheStandInServerDatesTheDailyReset)
+{
+    GameStatic::DailyAchievementPrefs[0] = {1, 1};
+    for (const int day : {14, 15}) {
+        WallClock::Simulate(DateTime(2030, 3, day, 9));
+        DailyReset::ForgetDate();
+        Enter("map");
+        player.Wait(1);
+        EXPECT_EQ(GameStatic::DayViking, day);
+    }
+    EXPECT_EQ(GameStatic::DailyAchievementPrefs[0].earned, 0);
+}
+
 TEST_F(WorldMap, TheVipCardCountsDownOnlyForDaysThatHavePassed)
 {
     const DateTime today(2030, 3, 14);
@@ -128,6 +149,19 @@ TEST_F(WorldMap, TheVipCardCountsDownOnlyForDaysThatHavePassed)
         EXPECT_EQ(GameStatic::vipExpire, expected.daysLeft) << expected.counted.ToText();
         EXPECT_EQ(GameStatic::Diamond(), expected.diamonds) << expected.counted.ToText();
     }
+}
+
+TEST_F(WorldMap, TheOffersThatTheMapLacksOnlyClick)
+{
+    Enter("map");
+    const Ref<SceneWidget> hub = SceneWidget::Instance();
+    for (const char* offer : {"OnClickItems", "OnClickLina", "OnClickThad"}) {
+        EXPECT_TRUE(Driver::FindButtons({.operation = offer, .argument = {}, .under = {}}).empty()) << offer;
+        const Call click = Call::On(hub->Object(), Json(offer), nullptr);
+        ASSERT_TRUE(click) << offer;
+        click();
+    }
+    EXPECT_TRUE(hub);
 }
 
 TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
@@ -149,12 +183,28 @@ TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
         {R"({"isOpen":0,"Message":"Back at noon"})", "Back at noon"},
         {R"({"isOpen":1,"AndroidVersion":"99"})", "New version is: 99"},
         {"<html>", "check your network"},
+        {"{}", "check your network"},
+        {R"({"isOpen":1})", "check your network"},
         {"0", "check your network"},
     };
     for (const auto& [reply, toast] : replies) {
         AnswerWith({200, reply});
         EXPECT_TRUE(refusal(toast)) << reply;
     }
+
+    // An open arena lets a newcomer register.
+    GameStatic::_myFile = "a b&c";
+    std::vector<std::string> asked;
+    Web::SetLocalHandler([&asked](const HttpRequest& request) {
+        asked.push_back(request.query);
+        const bool version = request.query == "GetVersion";
+        return HttpReply{200,
+                         version ? fmt::format(R"({{"isOpen":1,"AndroidVersion":"{}"}})", Engine::Version()) : "0"};
+    });
+    Enter("map");
+    Press("OnClickPVP");
+    EXPECT_TRUE(World::Current().FindNamed("ArenaRegistration"));
+    EXPECT_THAT(asked, testing::Contains("GetUserPVP&userID=a%20b%26c"));
 }
 
 using SignInDialog = FrontendFixture;
@@ -163,19 +213,68 @@ TEST_F(SignInDialog, AnUnreadCloudSaveLeavesTheAccountAndTheProgressAlone)
 {
     const CapturedLog log;
     GameStatic::_myFile = "earlier";
+    GameStatic::_avatar = "earlier.png";
     GameStatic::diamond = 77;
     StoreLogin(LoginKind::Guest);
     Enter("menu");
     Press("OnClickLogin");
-    for (const HttpReply& reply :
-         {HttpReply{500, ""}, HttpReply{200, ""}, HttpReply{200, "<html>"}, HttpReply{200, "{}"}}) {
+    // The last one has stages and heroes, but would reset everything else.
+    for (const HttpReply& reply : {HttpReply{500, ""}, HttpReply{200, ""}, HttpReply{200, "<html>"},
+                                   HttpReply{200, "{}"}, HttpReply{200, R"({"StagePrefs":[{}],"HeroPrefs":[{}]})"}}) {
         AnswerWith(reply);
         Press("LoginWithGoogle");
-        EXPECT_EQ(World::Current().SceneName(), "menu");
+        EXPECT_EQ(World::Current().SceneName(), "menu") << reply.body;
         EXPECT_EQ(GameStatic::_myFile, "earlier");
+        EXPECT_EQ(GameStatic::_avatar, "earlier.png");
         EXPECT_EQ(StoredLogin(), LoginKind::Guest);
         EXPECT_EQ(GameStatic::Diamond(), 77);
+        EXPECT_FALSE(World::Current().FindNamed("SignInDialog")->Find("Busy")->IsActiveSelf()) << reply.body;
     }
+}
+
+TEST_F(SignInDialog, ANewAccountGetsTheLocalProgressAndAGuestKeepsTheEarlierOne)
+{
+    const CapturedLog log;
+    GameStatic::_myFile = "earlier";
+    StoreLogin(LoginKind::GameService);
+    Enter("menu");
+    Press("OnClickLogin");
+    LocalPlatform::SetFailing(StandIn::SignIn);
+    Press("LoginWithGoogle");
+    EXPECT_TRUE(Shows("Please check your connection and try again!"));
+    Press("OnClickOk");
+    LocalPlatform::SetFailing(StandIn::SignIn, false);
+    EXPECT_EQ(GameStatic::_myFile, "earlier");
+
+    // The server has no save for the account, and then fails to take one.
+    std::vector<std::string> sent;
+    bool creates = true;
+    Web::SetLocalHandler([&](const HttpRequest& request) {
+        sent.push_back(request.query + request.body.substr(0, request.body.find('&')));
+        const bool creating = request.body.starts_with("CreateUserData");
+        return creating && !creates ? HttpReply{500, ""} : HttpReply{200, creating ? "1" : "0"};
+    });
+    creates = false;
+    Press("LoginWithGoogle");
+    EXPECT_NE(GameStatic::_myFile, "earlier");
+    EXPECT_EQ(StoredLogin(), LoginKind::None);
+    EXPECT_FALSE(World::Current().FindNamed("SignInDialog")->Find("Busy")->IsActiveSelf());
+
+    creates = true;
+    GameStatic::diamond = 321;
+    Press("LoginWithGoogle");
+    player.UntilScene("map");
+    EXPECT_EQ(StoredLogin(), LoginKind::GameService);
+    EXPECT_THAT(sent, testing::Contains("CreateUserData="));
+    EXPECT_EQ(GameStatic::Diamond(), 321);
+
+    const std::string account = GameStatic::_myFile;
+    Enter("menu");
+    Press("OnClickLogin");
+    Press("LoginWithGuest");
+    player.UntilScene("map");
+    EXPECT_EQ(GameStatic::_myFile, account);
+    EXPECT_EQ(StoredLogin(), LoginKind::Guest);
 }
 
 } // namespace

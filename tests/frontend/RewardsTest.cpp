@@ -6,6 +6,7 @@
 #include "frontend/rewards/Dialog_View.h"
 #include "state/DataManager.h"
 
+#include <numeric>
 #include <set>
 
 namespace qv {
@@ -30,11 +31,20 @@ TEST_F(Rewards, ADealHasFourKindsUnlessItIsAMilestonesFirstWin)
         for (const Reward& card : DealCards(12, true)) {
             kinds.insert(card.kind);
             EXPECT_TRUE(card.kind != RewardKind::SoldierSoul || (card.amount >= 15 && card.amount <= 18));
+            EXPECT_TRUE(card.kind != RewardKind::Runes || (card.amount >= 8 && card.amount <= 10));
+            EXPECT_TRUE(card.kind != RewardKind::HeroSoul || card.amount == 1);
         }
         EXPECT_EQ(kinds.size(), 4U);
         EXPECT_TRUE(kinds.contains(RewardKind::HeroSoul));
-        EXPECT_NO_THROW(DealCards(45, true).front().Card());
     }
+    // The milestone between the two rounds of heroes names none, so any may come.
+    std::set<int> heroes;
+    for (int round = 0; round < 200; ++round) {
+        const CardDeal deal = DealCards(45, true);
+        EXPECT_TRUE(std::ranges::all_of(deal, [&deal](const Reward& card) { return card.Card() == deal[0].Card(); }));
+        heroes.insert(deal[0].record);
+    }
+    EXPECT_EQ(heroes, (std::set{0, 1, 2, 3, 4, 5, 6}));
     for (const auto& [stage, hero] : {std::pair{10, 0}, {40, 6}, {50, 0}, {70, 3}}) {
         for (const Reward& card : DealCards(stage, true))
             EXPECT_EQ(card.Card(), (Reward{RewardKind::HeroSoul, stage / 20 + 1, hero}.Card())) << stage;
@@ -55,6 +65,7 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
     Press("OnClickCardOpen", "Card1");
     EXPECT_EQ(souls, before + 1);
     Press("Dialog_View.OnClickExit");
+    EXPECT_TRUE(Shows("Watch a video to turn one more card!"));
 
     Press("OnClickCardOpen", "Card2");
     player.UntilText("Open new card successfully!");
@@ -62,8 +73,10 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
     Press("Dialog_View.OnClickExit");
     EXPECT_EQ(souls, before + 2);
 
+    EXPECT_TRUE(Shows("Claim the other cards for diamonds, or close."));
     Press("OnClickClaimAll");
     EXPECT_TRUE(Shows("Hero Soul x2. "));
+    EXPECT_TRUE(Shows("Every card is yours!"));
     EXPECT_EQ(souls, before + 4);
     EXPECT_EQ(GameStatic::Diamond(), 150);
 }
@@ -105,6 +118,86 @@ TEST_F(Rewards, AVipOfLevelThreeGetsTheDragonLancer)
     player.UntilText("VIP Card x300. Diamond x80. Hero Soul x1. Soldier Soul x20. Zereg x1. ");
     EXPECT_EQ(GameStatic::Diamond(), 380);
     EXPECT_EQ(GameStatic::HeroPrefs[6].m_unlock, 1);
+}
+
+TEST_F(Rewards, EachVipLevelPaysItsOwnGift)
+{
+    const auto total = [](const auto& records, auto member) {
+        return std::accumulate(records.begin(), records.end(), 0,
+                               [member](int sum, const auto& record) { return sum + record.*member; });
+    };
+    const struct {
+        int vip, daysLeft;
+        bool isCard;
+        int diamonds, potions, heroSouls, soldierSouls, runes;
+        const char* line;
+    } cases[] = {
+        {0, 5, true, 300, 0, 0, 0, 0, "VIP Card x300. "},
+        {0, 5, false, 0, 0, 0, 0, 0, nullptr},
+        {1, 0, true, 30, 5, 1, 0, 0, "Diamond x30. Hero Soul x1. Skill Potion x5. "},
+        {2, 4, false, 50, 10, 1, 0, 0, "Diamond x50. Hero Soul x1. Skill Potion x10. "},
+        {4, 4, true, 450, 0, 2, 40, 20, "VIP Card x300. Diamond x150. Hero Soul x2. Soldier Soul x40. Runes x20. "},
+        {5, 0, false, 250, 0, 3, 60, 50, "Diamond x250. Hero Soul x3. Soldier Soul x60. Runes x50. "},
+    };
+    Enter("map");
+    player.Wait(1);
+    for (const auto& gift : cases) {
+        GameStatic::diamond = GameStatic::Potion = 0;
+        const int heroSouls = total(GameStatic::HeroPrefs, &HeroPrefs::m_soul);
+        const int soldierSouls = total(GameStatic::SoldierPrefs, &SoldierPrefs::m_soul);
+        const int runes = total(GameStatic::SeedPrefs, &SeedPrefs::seed);
+        GameStatic::Vip = gift.vip;
+        GameStatic::vipExpire = gift.daysLeft;
+        SceneWidget::VIPReward(gift.isCard);
+        player.Wait(1);
+
+        EXPECT_EQ(GameStatic::Diamond(), gift.diamonds) << gift.vip;
+        EXPECT_EQ(GameStatic::Potion, gift.potions) << gift.vip;
+        EXPECT_EQ(total(GameStatic::HeroPrefs, &HeroPrefs::m_soul) - heroSouls, gift.heroSouls) << gift.vip;
+        EXPECT_EQ(total(GameStatic::SoldierPrefs, &SoldierPrefs::m_soul) - soldierSouls, gift.soldierSouls);
+        EXPECT_EQ(total(GameStatic::SeedPrefs, &SeedPrefs::seed) - runes, gift.runes) << gift.vip;
+        const Ref<Dialog_View> view = World::Current().FindFirst<Dialog_View>();
+        EXPECT_EQ(static_cast<bool>(view), gift.line != nullptr) << gift.vip;
+        if (view) {
+            EXPECT_TRUE(Shows(gift.line)) << gift.line;
+            Press("Dialog_View.OnClickExit");
+        }
+    }
+}
+
+TEST_F(Rewards, AFirstWinOnAMilestoneDealsFourSoulsOfItsHero)
+{
+    GameStatic::curStageNum = 10;
+    GameStatic::curStageMode = 1;
+    Enter("game");
+    const int& souls = GameStatic::HeroPrefs[0].m_soul;
+    const int before = souls;
+    GameStatic::SetWinOrLose(1, true);
+    player.Wait(10);
+    EXPECT_EQ(GameStatic::StagePrefs[10].level, 1);
+
+    Press("OnClickCardOpen", "Card1");
+    Press("Dialog_View.OnClickExit");
+    GameStatic::diamond = 100;
+    Press("OnClickClaimAll");
+    EXPECT_TRUE(Shows("Hero Soul x3. "));
+    EXPECT_EQ(souls, before + 4);
+}
+
+TEST_F(Rewards, AViewInABattleDoesWithoutTheMap)
+{
+    Enter("map");
+    GameStatic::curStageNum = 10;
+    GameStatic::curStageMode = 1;
+    Enter("game");
+    for (SceneObject* root : World::Current().Roots()) {
+        if (root->name == "RewardCards")
+            root->SetActive(true);
+    }
+    player.Wait(7.6f);
+    Press("OnClickCardOpen", "Card1");
+    Press("Dialog_View.OnClickExit");
+    EXPECT_FALSE(World::Current().FindFirst<Dialog_View>());
 }
 
 TEST_F(Rewards, TheGiftPaysEvenWhenItsDialogIsGone)

@@ -117,6 +117,9 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing)
     const std::string arena(Addresses::kArenaScript);
     const std::pair<HttpRequest, int> cases[] = {
         {{"POST", save, "", "SetUserData=&userID=1&DataJson=%7B%7D&VersionData=1"}, 400},
+        // Stages and heroes, but nothing else that a restore needs.
+        {{"POST", save, "", "SetUserData=&userID=1&DataJson=" + EscapeUrl(R"({"StagePrefs":[{}],"HeroPrefs":[{}]})")},
+         400},
         {{"POST", save, "", "SetUserData=&userID=1&DataJson=" + std::string(300000, '[')}, 413},
         {{"POST", save, "", ""}, 400},
         {{"POST", arena, "", "userID=1&MakeBattle="}, 400},

@@ -86,7 +86,13 @@ Posting Upload(std::string_view action, const std::string& userID, const std::st
 Exchange<VersionPVP> GetVersion()
 {
     return Get<VersionPVP>(kArenaScript, "GetVersion", {}, [](const std::string& text) {
-        return text == "0" ? Reply<VersionPVP>::Nothing() : ReadRecord<VersionPVP>(text);
+        if (text == "0")
+            return Reply<VersionPVP>::Nothing();
+        // A record that does not say whether the arena is open, or to which version, says nothing.
+        return ReadRecord<VersionPVP>(text, [&text](const VersionPVP& version) {
+            const Json record = Json::Parse(text, "version");
+            return record.Find("isOpen") && (version.isOpen != 1 || record.Find("AndroidVersion"));
+        });
     });
 }
 
@@ -240,7 +246,7 @@ Exchange<UserSaveData> GetUserData(const std::string& userID)
     return Get<UserSaveData>(kSaveScript, "GetUserData", {{"userID", userID}}, [](const std::string& text) {
         if (text == "0")
             return Reply<UserSaveData>::Nothing();
-        std::optional<UserSaveData> progress = UserSaveData::Parse(text);
+        std::optional<UserSaveData> progress = UserSaveData::ParseWhole(text);
         if (!progress)
             return Reply<UserSaveData>();
         Log::Info("Lay du lieu thanh cong{}", text);

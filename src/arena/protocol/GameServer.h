@@ -52,7 +52,7 @@ Routine ReportBattle(BattleReport battle);
 
 // The cloud save and registration
 
-/// Nothing when the server has no save. It is for the caller to restore one.
+/// Nothing when the server has no save. A save that lacks a member fails. It is for the caller to restore one.
 Exchange<UserSaveData> GetUserData(const std::string& userID);
 // These three send the present progress.
 Posting CreateUserData(const std::string& userID);

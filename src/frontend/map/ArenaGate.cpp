@@ -2,6 +2,7 @@
 #include "arena/protocol/WaitingOverlay.h"
 #include "core/Utils.h"
 #include "engine/Engine.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "frontend/Clicks.h"
 #include "frontend/title/LoginKind.h"
@@ -42,9 +43,9 @@ private:
         const LoginKind login = StoredLogin();
         const bool signedIn = login == LoginKind::SocialNetwork || login == LoginKind::GameService;
         if (!signedIn || GameStatic::_myFile.empty())
-            Utils::ShowToast("Please login with Facebook or Google to join PVP!", 700);
+            Utils::ShowToast(Localization::Get("arenaSignInFirst"), 700);
         else if (!HasWonEnoughStages())
-            Utils::ShowToast("Please complete stage 20 to join PVP mode", 480);
+            Utils::ShowToast(Localization::Get("arenaWinStagesFirst"), 480);
         else
             StartRoutine(GetVersion());
         PlayClick();
@@ -60,8 +61,7 @@ private:
         else if (version->isOpen != 1)
             Utils::ShowToast(version->Message, 880);
         else if (version->AndroidVersion != Engine::Version())
-            Utils::ShowToast("Please update new version to join PVP! New version is: " + version->AndroidVersion,
-                             kWideToast);
+            Utils::ShowToast(Localization::Format("arenaUpdateFirst", version->AndroidVersion), kWideToast);
         else
             StartRoutine(GetPlayerPVPInfor(GameStatic::_myFile));
     }

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
@@ -150,7 +151,10 @@ void SceneWidget::OnClickFlag(const EventParam& param)
     if (!stage || dialogBattleView->IsActiveSelf())
         return;
     GameStatic::curStageNum = *stage;
-    GameStatic::curStageMode = std::min(GameStatic::StagePrefs.at(*stage).level + 1, kStarsPerStage);
+    // The mode after the highest one won; a level that names no mode leaves the choice as it was.
+    const int level = GameStatic::StagePrefs.at(*stage).level;
+    if (level >= 0 && level <= kStarsPerStage)
+        GameStatic::curStageMode = std::min(level + 1, kStarsPerStage);
     dialogBattleView->SetActive(true);
 }
 
@@ -171,7 +175,7 @@ void SceneWidget::OnClickShowGift()
 void SceneWidget::OnClickArena()
 {
     PlayClick();
-    Utils::ShowToast("Coming soon....", 480);
+    Utils::ShowToast(Localization::Get("arenaComingSoon"), 480);
 }
 
 void SceneWidget::OnClickRate()

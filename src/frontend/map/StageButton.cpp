@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "frontend/Clicks.h"
@@ -109,15 +110,15 @@ void StageButton::OnStart()
 void StageButton::OnClick()
 {
     if (stageIndex >= kPlayableStages) {
-        Utils::ShowToast("Coming soon");
+        Utils::ShowToast(Localization::Get("stageComingSoon"));
     } else if (isUnlock) {
         PlayClick();
         EventManager::TriggerEvent(EventID::SceneWidget::OnClickFlag, stageIndex);
     } else if (isNotStar) {
         const int needed = GameStatic::StagePrefs.at(stageIndex).starCondition;
-        Utils::ShowToast("Requirement " + std::to_string(needed) + " star to unlock this stage");
+        Utils::ShowToast(Localization::Format("stageNeedsStars", std::to_string(needed)));
     } else {
-        Utils::ShowToast("Stage locked!!!", 480);
+        Utils::ShowToast(Localization::Get("stageLocked"), 480);
     }
 }
 

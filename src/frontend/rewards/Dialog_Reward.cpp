@@ -1,5 +1,6 @@
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Text.h"
 #include "frontend/Clicks.h"
 #include "frontend/dialogs/SlidingDialog.h"
 #include "frontend/rewards/CardDeal.h"
@@ -36,6 +37,7 @@ public:
         schema.Base<SlidingDialog>()
             .Required("cards", &Dialog_Reward::cards)
             .Required("btnClaimAll", &Dialog_Reward::btnClaimAll)
+            .Required("words", &Dialog_Reward::words)
             .Required("gatherAt", &Dialog_Reward::gatherAt)
             .Required("slotsX", &Dialog_Reward::slotsX)
             .Operation("OnClickCardOpen", &Dialog_Reward::OnClickCardOpen)
@@ -49,6 +51,8 @@ public:
         SetCardsClickable(false);
         SetCanExit(false);
         _keeps = {};
+        videoOffered = false;
+        ShowHint();
 
         const int stage = GameStatic::curStageNum;
         const CardDeal deal = DealCards(stage, GameStatic::StagePrefs.at(stage).level == 0);
@@ -124,6 +128,7 @@ private:
             SetVideoOffers(!isReward && Platform::Current().secondNetwork.IsVideoAvailable());
             isReward = true;
             SetCanExit(true);
+            ShowHint();
         });
     }
 
@@ -134,6 +139,7 @@ private:
             return;
         GameStatic::SetDiamond(GameStatic::Diamond() - kClaimAllPrice);
         btnClaimAll->SetActive(false);
+        ShowHint();
 
         std::array<GameStruct::CardRerward, kCardCount> prizes;
         for (size_t i = 0; i < cards.size(); ++i) {
@@ -159,14 +165,28 @@ private:
 
     void SetVideoOffers(bool offered)
     {
+        videoOffered = offered;
         for (size_t i = 0; i < cards.size(); ++i) {
             cards[i]->SetVideoOffer(offered && !_keeps[i]);
             cards[i]->SetClickable(offered && !_keeps[i]);
         }
+        ShowHint();
+    }
+
+    /// Tells the player what the cards still offer.
+    void ShowHint()
+    {
+        if (!isReward)
+            words->SetKey("cardsWords");
+        else if (_canClaimAll)
+            words->SetKey("cardsAllTaken");
+        else
+            words->SetKey(videoOffered ? "cardsVideo" : "cardsRest");
     }
 
     std::array<Ref<RewardCard>, kCardCount> cards;
     Ref<SceneObject> btnClaimAll;
+    Ref<Text> words;
     /// Where the cards are stacked, and the places to which they are dealt from there.
     Vec2 gatherAt;
     std::array<float, kCardCount> slotsX{};
@@ -178,6 +198,7 @@ private:
     bool isReward = false;
     bool isRewardVideo = false;
     bool _canClaimAll = false;
+    bool videoOffered = false;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "frontend/rewards/Reward.h"
 
 #include "engine/base/Random.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "state/GameStatic.h"
 
@@ -12,9 +13,9 @@ namespace {
 /// The record of the hero whom RewardKind::Hero unlocks.
 constexpr int kDragonHero = 6;
 
-/// What a kind of reward is called, and its icons: one for each record that can receive it.
+/// The key of what a kind of reward is called, and its icons: one for each record that can receive it.
 struct Look {
-    const char* name;
+    const char* nameKey;
     std::span<const TemplateRef> icons;
 };
 
@@ -23,13 +24,13 @@ Look LookOf(RewardKind kind)
     const RewardIcons& icons = RewardIcons::Get();
     // In the order of RewardKind.
     const std::array looks{
-        Look{"Diamond", {&icons.diamond, 1}},
-        Look{"Map Item", icons.props},
-        Look{"Runes", icons.jewels},
-        Look{"Skill Potion", {&icons.potion, 1}},
-        Look{"Soldier Soul", icons.summonSouls},
-        Look{"Hero Soul", icons.heroSouls},
-        Look{"Zereg", {&icons.dragon, 1}},
+        Look{"rewardDiamond", {&icons.diamond, 1}},
+        Look{"rewardMapItem", icons.props},
+        Look{"rewardRunes", icons.jewels},
+        Look{"rewardSkillPotion", {&icons.potion, 1}},
+        Look{"rewardSoldierSoul", icons.summonSouls},
+        Look{"rewardHeroSoul", icons.heroSouls},
+        Look{"rewardHero", {&icons.dragon, 1}},
     };
     return looks.at(static_cast<size_t>(kind));
 }
@@ -73,8 +74,8 @@ GameStruct::CardRerward Reward::Card() const
 {
     const Look look = LookOf(kind);
     if (record < 0 || record >= std::ssize(look.icons))
-        throw DataError(std::string(look.name) + " has no record " + std::to_string(record));
-    return {static_cast<int>(kind), look.name, look.icons[record], amount};
+        throw DataError(std::string(look.nameKey) + " has no record " + std::to_string(record));
+    return {static_cast<int>(kind), Localization::Get(look.nameKey), look.icons[record], amount};
 }
 
 GameStruct::CardRerward Reward::Grant() const

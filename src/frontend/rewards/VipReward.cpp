@@ -1,3 +1,4 @@
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "frontend/map/SceneWidget.h"
 #include "frontend/rewards/Dialog_View.h"
@@ -30,7 +31,8 @@ void SceneWidget::VIPReward(bool isCard)
     const Asset<VipGifts> gifts = Asset<VipGifts>::Load("data/vip-gifts");
     std::vector<GameStruct::CardRerward> cards;
     if (cardPays)
-        cards.emplace_back(Reward{RewardKind::Diamond, gifts->cardDiamonds}.Grant()).name = "VIP Card";
+        cards.emplace_back(Reward{RewardKind::Diamond, gifts->cardDiamonds}.Grant()).name =
+            Localization::Get("rewardVipCard");
     if (level >= 1 && level <= std::ssize(gifts->levels)) {
         for (const Reward& gift : gifts->levels[level - 1])
             cards.push_back(Reward::ForAnyRecord(gift.kind, gift.amount).Grant());

@@ -1,7 +1,8 @@
 #include "arena/protocol/GameServer.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
-#include "engine/scene/World.h"
+#include "frontend/Dialog_Loading.h"
 #include "frontend/title/LoginKind.h"
 #include "platform/Platform.h"
 #include "state/DataManager.h"
@@ -27,7 +28,10 @@ private:
     {
         Platform::Current().gameService.Authenticate(*this, [this](const std::optional<GameService::Player>& player) {
             if (!player) {
-                Platform::Current().shell.ShowPopup("Login Failed", "Please check your connection and try again!",
+                using Localization::BySystemLanguage;
+                Platform::Current().shell.ShowPopup(BySystemLanguage("Login Failed", "Đăng nhập thất bại"),
+                                                    BySystemLanguage("Please check your connection and try again!",
+                                                                     "Hãy kiểm tra kết nối mạng và thử lại!"),
                                                     "Ok");
                 return;
             }
@@ -87,7 +91,7 @@ private:
         Utils::ShowToast(GameServer::kNetworkFailureText);
     }
 
-    static void EnterMap() { World::Current().LoadScene("map"); }
+    static void EnterMap() { Dialog_Loading::ChangeScene("map"); }
 
     Ref<SceneObject> _loadingDialog;
 };
