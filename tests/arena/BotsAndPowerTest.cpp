@@ -3,6 +3,8 @@
 #include "arena/team/TeamPower.h"
 #include "dev/Driver.h"
 #include "engine/base/Random.h"
+#include "engine/net/Web.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "server/Founders.h"
 #include "state/Definitions.h"
@@ -87,6 +89,14 @@ TEST(FoundersTest, GrowWeakerDownTheLadderAndKeepTheirIdsSecret)
 TEST(BotToolTest, AddsBotsOnlyForTheAccessTextAndTwoNumbers)
 {
     TestGame game;
+    // Ids that are too short to be cut out of the reply make no bot, and the run goes on.
+    int idsAsked = 0;
+    HttpHandler standIn;
+    standIn = Web::SetLocalHandler([&](const HttpRequest& request) {
+        if (request.query.starts_with("GetAvatarBot") && ++idsAsked == 2)
+            return HttpReply{.body = "\"0123456789abcde"};
+        return standIn(request);
+    });
     game.LoadScene("BotTool");
     Driver driver(game.GetGame());
     const auto ladder = [&game] { return Ask(game, GameServer::GetTop(100))->topRank; };
@@ -99,8 +109,11 @@ TEST(BotToolTest, AddsBotsOnlyForTheAccessTextAndTwoNumbers)
         return ladder().size() - founders;
     };
     EXPECT_EQ(upload({"torvemal", "9", "2"}), 0);
+    for (const Ref<Text> text : Driver::VisibleTexts())
+        EXPECT_THAT(text->PlainText(), testing::Not(testing::HasSubstr("torvemal")));
     EXPECT_EQ(upload({"Torvemal", "nine", "2"}), 0);
-    ASSERT_EQ(upload({"Torvemal", "9", "2"}), 2);
+    ASSERT_EQ(upload({"Torvemal", "9", "3"}), 2);
+    EXPECT_EQ(idsAsked, 3);
 
     const std::vector<PlayerInfomation> players = ladder();
     EXPECT_EQ(players[founders].isBoss, "1");
