@@ -124,6 +124,17 @@ TEST_F(ArenaScreensTest, ChancesAreNeededToChallengeAndCostFiftyDiamonds)
 TEST_F(ArenaScreensTest, TheRankRewardPaysItsBandOnce)
 {
     Register("Winner");
+    // A record that does not say whether a reward waits offers none.
+    ReenterAs([](PlayerInfomation& record) {
+        record.isReward = "";
+        record.rankReward = "1";
+    });
+    for (const char* operation : {"ShowTopRank", "OpenRewardRankDialog", "Reward"})
+        Press(operation);
+    EXPECT_TRUE(Shows("Please come back at 9:00pm"));
+    EXPECT_EQ(asked["GetRewardUser"], 0);
+    Press("CloseDialog");
+
     ReenterAs([](PlayerInfomation& record) { record.isReward = record.rankReward = "1"; });
     struct Case {
         int rank;
