@@ -14,7 +14,7 @@ struct CardRerward {
     int typeReward = 0;
     std::string name;
     /// What is shown for the card; may be empty.
-    TemplateRef sceneObject;
+    TemplateRef gameObject;
     int num = 0;
 };
 
