@@ -14,7 +14,7 @@ struct CardRerward {
     int typeReward = 0;
     std::string name;
     /// What is shown for the card; may be empty.
-    TemplateRef gameObject;
+    TemplateRef sceneObject;
     int num = 0;
 };
 

@@ -87,7 +87,7 @@ public:
         _index = index;
         _outOfStock->SetActive(IsSoldOut());
         _valueTxt->SetText("x" + std::to_string(goods.amount));
-        Instantiate(goods.Card().gameObject, _avatar);
+        Instantiate(goods.Card().sceneObject, _avatar);
         _bgItem->sprite = bgItem.at(Random::Range(0, static_cast<int>(bgItem.size())));
         priceTxt->SetText("(coin) " + std::to_string(price));
     }

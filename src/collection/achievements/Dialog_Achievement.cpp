@@ -41,7 +41,7 @@ public:
         img_icon_achievement->sprite = entry.Icon();
         txt_name_achievement->SetKey(entry.TitleKey());
         txt_desc_achievement->SetText(Localization::Format(entry.DescriptionKey(), std::to_string(entry.Threshold())));
-        ShowOnly(*img_icon_reward, prize.Card().gameObject);
+        ShowOnly(*img_icon_reward, prize.Card().sceneObject);
         txt_num_reward->SetText(fmt::format("X{}", prize.amount));
         ShowProgress();
     }

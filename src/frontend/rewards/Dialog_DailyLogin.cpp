@@ -57,7 +57,7 @@ public:
         const GameStruct::CardRerward card = day.Payment().Card();
         if (objAward)
             objAward->Destroy();
-        objAward = Instantiate(card.gameObject, iconPlace);
+        objAward = Instantiate(card.sceneObject, iconPlace);
         txtDay->SetText(Localization::Format("calendarDay", std::to_string(idx + 1)));
         txtAmount->SetNumber(card.num);
         txtVip->SetText(day.vip > 0 ? Localization::Format("calendarVip", std::to_string(day.vip)) : "");

@@ -62,7 +62,7 @@ std::vector<CardRerward> RewardPopup::Grouped(std::span<const CardRerward> cards
 {
     std::vector<CardRerward> groups;
     for (auto card = cards.begin(); card != cards.end(); ++card) {
-        if (card->gameObject && std::find(cards.begin(), card, *card) == card)
+        if (card->sceneObject && std::find(cards.begin(), card, *card) == card)
             groups.emplace_back(*card).num *= static_cast<int>(std::ranges::count(cards, *card));
     }
     return groups;
@@ -101,7 +101,7 @@ void Dialog_View::Show(std::span<const CardRerward> cards)
 
 void Dialog_View::InitReward(const CardRerward& card)
 {
-    PlaceIcon(card.gameObject);
+    PlaceIcon(card.sceneObject);
     CreateTextView(Caption(card));
 }
 
@@ -109,7 +109,7 @@ void Dialog_View::InitReward(std::span<const CardRerward> cards)
 {
     std::string line;
     for (const CardRerward& group : Grouped(cards)) {
-        PlaceIcon(group.gameObject);
+        PlaceIcon(group.sceneObject);
         line += Caption(group) + ". ";
     }
     CreateTextView(line);
@@ -147,7 +147,7 @@ void Dialog_List_View::Show(std::span<const CardRerward> cards)
 void Dialog_List_View::InitReward(std::span<const CardRerward> cards)
 {
     for (const CardRerward& group : Grouped(cards))
-        CreateTextView(Times(group.num), PlaceIcon(group.gameObject));
+        CreateTextView(Times(group.num), PlaceIcon(group.sceneObject));
 }
 
 REGISTER_COMPONENT(Dialog_View);

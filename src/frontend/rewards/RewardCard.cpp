@@ -27,7 +27,7 @@ void RewardCard::Deal(const Reward& dealt)
     reward = dealt;
     if (icon)
         icon->Destroy();
-    icon = Instantiate(reward.Card().gameObject, iconPlace);
+    icon = Instantiate(reward.Card().sceneObject, iconPlace);
     txtReward->SetText("x" + std::to_string(reward.amount));
     ShowPrize();
 }
