@@ -4,6 +4,7 @@
 #include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
 #include "core/Reusable.h"
+#include "engine/io/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -104,6 +105,20 @@ TEST_F(Hud, TheHotKeyIsCappedByTheFirstObjectiveThatListsSoldiers)
         GameStatic::levelCampA = level;
         EXPECT_EQ(UIManager::CanShowUICampA(), shown) << level;
     }
+}
+
+TEST_F(Hud, EachListingOfASoldiersRankMakesItDearer)
+{
+    Begin(10);
+    GameStatic::curStageMode = 3;
+    auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
+    set->package2.push_back(MissionType16(3, {1, 1}));
+    set->package2.push_back(MissionType16(2, {2, 1}));
+    for (const Objective& objective : set->package2)
+        objective->Init();
+    Upgrade(1);
+    const int base = Content::Load("data/castle").At("summons").AsArray().front().At("price").AsInt();
+    EXPECT_EQ(World::Current().FindFirst<BtnSummon>()->Cost(), base * 3 * 3 * 2);
 }
 
 TEST_F(Hud, ASummonsPriceFollowsTheLivingAndItsCooldownBarsASecond)

@@ -26,8 +26,10 @@ int PriceFactor(int type)
     if (GameManager::Instance->GetMissionStatus(MissionKind::kDearerSoldiers))
         return factor;
     for (const BaseMissionType* objective : GameManager::Instance->CurrentObjectives()) {
-        if (std::ranges::count(objective->arrIDHero, type) > 0)
-            factor *= objective->ratioGold;
+        for (const int listed : objective->arrIDHero) {
+            if (listed == type)
+                factor *= objective->ratioGold;
+        }
     }
     return factor;
 }
