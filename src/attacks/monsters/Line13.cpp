@@ -167,6 +167,8 @@ private:
     {
         if (monster->currentHp < monster->hp)
             monster->iHealth->AdditionHealth(RoundToInt(FixedDamage() * 0.3f));
+        else
+            monster->currentHp = monster->hp;
     }
 
     void Emerge() const
