@@ -24,6 +24,7 @@ protected:
             "hit": {"on": "hit", "from": "stand", "next": "stand",
                     "clip": {"length": 0.5, "marks": {"blow": 0.25}, "objects": {"Arm.rot": [[0, 0], [0.5, 90]]}},
                     "events": [["end", "Note", "end"], [0, "Note", "begin"], ["blow", "Note", "blow"]]},
+            "cheer": {"clip": "", "on": "cheer", "from": "stand", "next": "stand", "events": [[0, "Note", "cheer"]]},
             "dead": {"clip": "", "on": "dead", "final": true}},
         "layer1": {"states": {"idle": {"clip": ""}, "roar": {"clip": "", "on": "hit", "events": [[0, "Note", "roar"]]}}}
     }})")
@@ -56,6 +57,35 @@ TEST_F(Animation, ATriggerWaitsUntilItCanBeUsedAndIsUsedOnce)
     Steps(60);
     EXPECT_THAT(Trace(), ElementsAre("u.blow", "u.end"));
     EXPECT_EQ(animator->CurrentState(), "stand");
+}
+
+TEST_F(Animation, ATriggerThatNoStateCanUseYetIsKept)
+{
+    animator->SetBool("run", true);
+    Steps(1);
+    animator->SetTrigger("cheer");
+    Steps(10);
+    EXPECT_EQ(animator->CurrentState(), "run");
+    EXPECT_TRUE(animator->GetBool("cheer"));
+    animator->SetBool("run", false);
+    Trace();
+    Steps(3);
+    EXPECT_THAT(Trace(), ElementsAre("u.cheer"));
+    EXPECT_FALSE(animator->GetBool("cheer"));
+    EXPECT_EQ(animator->CurrentState(), "stand");
+}
+
+TEST_F(Animation, AtSpeedZeroTheClipStandsStillButTransitionsAreTaken)
+{
+    animator->speed = 0;
+    animator->SetTrigger("hit");
+    Steps(60);
+    EXPECT_EQ(animator->CurrentState(), "hit");
+    EXPECT_THAT(Trace(), ElementsAre("u.begin"));
+    EXPECT_EQ(animator->Object().Find("Arm")->LocalRotation(), 0);
+    animator->speed = 1;
+    Steps(30);
+    EXPECT_THAT(Trace(), ElementsAre("u.blow", "u.end"));
 }
 
 TEST_F(Animation, AFinalStateWinsAndHoldsUntilDeactivationResetsEverything)

@@ -54,7 +54,7 @@ TEST_F(Space, QueriesKeepTheirOrderAndSeeChangesAtOnce)
 TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
 {
     const auto a = Box("a", 0);
-    Box("b", 0);
+    const auto b = Box("b", 0);
     const auto fire =
         Make(R"({"name": "fire", "Probe": {}, "Collider": {"size": [1, 1], "isTrigger": true, "enabled": false}})");
     const auto box = fire->GetComponent<Collider>();
@@ -64,6 +64,9 @@ TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
     EXPECT_THAT(Trace(), IsEmpty());
     Steps(3);
     EXPECT_THAT(Trace(), ElementsAre("fire.touches a", "fire.touches b"));
+    b->Object().SetLayer("Soldier_Layer");
+    Steps(1);
+    EXPECT_THAT(Trace(), IsEmpty()) << "a change of layer is no new entry";
 
     a->SetPosition({5, 0, 0});
     Steps(1);
@@ -76,6 +79,11 @@ TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
     fire->GetComponent<Probe>()->reactions["touches a"] = [&box] { box->SetEnabled(false); };
     Steps(1);
     EXPECT_THAT(Trace(), ElementsAre("fire.touches a"));
+
+    box->SetEnabled(true);
+    fire->GetComponent<Probe>()->reactions["touches a"] = [&b] { b->SetEnabled(false); };
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("fire.touches a")) << "what is switched off in a handler touches nothing more";
 }
 
 TEST_F(Space, AnAgentWalksBackInAndAroundAnObstacleAndReportsIt)

@@ -79,12 +79,14 @@ TEST_F(WebTest, SpeaksHttpWithinItsLimits)
     server.Get("/bytes", [](const Request&, Response& reply) { reply.body = std::string("a\0b", 3); });
     server.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/bytes"); });
     server.Get("/to-file", [](const Request&, Response& reply) { reply.set_redirect("file:///proc/version"); });
+    server.Get("/stale", [](const Request&, Response& reply) { reply.status = 304; });
     server.Get("/huge", [](const Request&, Response& reply) { reply.body.assign(size_t{9} << 20, 'x'); });
     const std::string host = Listen();
 
     EXPECT_EQ(Finished(Web::Post(host + "/echo", {{"a", "b c"}})).Text(), "application/x-www-form-urlencoded a=b%20c");
     EXPECT_EQ(Finished(Web::Get("http://" + host + "/moved")).Text(), std::string("a\0b", 3));
     EXPECT_EQ(Finished(Web::Get(host + "/absent?userID=secret")).Error(), "HTTP status 404");
+    EXPECT_EQ(Finished(Web::Get(host + "/stale")).Error(), "HTTP status 304");
     EXPECT_THAT(Finished(Web::Get(host + "/huge")).Error(), HasSubstr("too large"));
     EXPECT_THAT(Finished(Web::Get(host + "/to-file")).Error(), HasSubstr("protocol"));
     EXPECT_THAT(Finished(Web::Get("file:///proc/version")).Error(), HasSubstr("protocol"));

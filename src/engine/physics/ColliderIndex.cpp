@@ -23,11 +23,7 @@ ColliderIndex& ColliderIndex::Instance()
 
 void ColliderIndex::Add(Collider& collider)
 {
-    collider.filed = true;
-    collider.filedLayer = collider.Object().GetLayer();
-    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
-    collider.filedSlot = static_cast<uint32_t>(boxes.size());
-    boxes.push_back({collider.Bounds(), collider.Position(), &collider});
+    File(collider);
     if (collider.isTrigger)
         triggers.push_back(&collider);
 }
@@ -39,23 +35,39 @@ void ColliderIndex::Update(Collider& collider)
     if (collider.filedLayer == collider.Object().GetLayer()) {
         layers[collider.filedLayer.Index()][collider.filedSlot] = {collider.Bounds(), collider.Position(), &collider};
     } else {
-        Remove(collider);
-        Add(collider);
+        // It goes to the end of its new layer's order, but a box it was inside sees no new entry.
+        Unfile(collider);
+        File(collider);
     }
 }
 
 void ColliderIndex::Remove(Collider& collider)
 {
-    if (!std::exchange(collider.filed, false))
+    if (!collider.filed)
         return;
-    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
-    for (auto later = boxes.erase(boxes.begin() + collider.filedSlot); later != boxes.end(); ++later)
-        --later->collider->filedSlot;
+    Unfile(collider);
     if (collider.isTrigger)
         std::erase(triggers, &collider);
     collider.touching.clear();
     for (Collider* trigger : triggers)
         std::erase(trigger->touching, collider.GetLifetime());
+}
+
+void ColliderIndex::File(Collider& collider)
+{
+    collider.filed = true;
+    collider.filedLayer = collider.Object().GetLayer();
+    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
+    collider.filedSlot = static_cast<uint32_t>(boxes.size());
+    boxes.push_back({collider.Bounds(), collider.Position(), &collider});
+}
+
+void ColliderIndex::Unfile(Collider& collider)
+{
+    collider.filed = false;
+    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
+    for (auto later = boxes.erase(boxes.begin() + collider.filedSlot); later != boxes.end(); ++later)
+        --later->collider->filedSlot;
 }
 
 void ColliderIndex::DeliverContacts()

@@ -43,6 +43,10 @@ public:
     void DeliverContacts();
 
 private:
+    /// Its place in its layer's array, and nothing else.
+    void File(Collider& collider);
+    void Unfile(Collider& collider);
+
     std::array<std::vector<Box>, Layer::kCount> layers;
     std::vector<Collider*> triggers;
 };
