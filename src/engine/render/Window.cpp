@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Input.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -21,6 +22,13 @@ constexpr int kLeastHeight = 270;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// Without a runtime folder no Wayland display can be reached, and asking for one prints a line of its own.
+bool WaylandIsOutOfReach()
+{
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return !std::getenv("XDG_RUNTIME_DIR") && !(display && display[0] == '/');
+}
+
 /// SDL's video system, for as long as this lives.
 class Video {
 public:
@@ -28,6 +36,8 @@ public:
     {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && WaylandIsOutOfReach())
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
