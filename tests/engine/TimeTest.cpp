@@ -112,6 +112,26 @@ TEST_F(Timing, DeactivationEndsRoutinesAndOnlyDestructionEndsCalls)
     probe->Object().Destroy();
     Steps(60);
     EXPECT_EQ(calls, 3);
+
+    const Ref<Probe> other = MakeProbe();
+    other->Invoke(0.1f, [&calls] { ++calls; });
+    Tweens::MoveX(*other, other->Object(), 5, 0.1f).OnComplete([&calls] { ++calls; });
+    other->CancelCallsAndTweens();
+    Steps(60);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(other->Position().x, 0);
+}
+
+TEST_F(Timing, ACallMadeInAStepCountsItsDelayFromTheNextOne)
+{
+    const Ref<Probe> probe = MakeProbe();
+    probe->reactions["start"] = [&probe] { probe->Invoke(0.05f, [&probe] { probe->Note("call"); }); };
+    Steps(1);
+    Trace();
+    Steps(2);
+    EXPECT_THAT(Trace(), testing::IsEmpty());
+    Steps(1);
+    EXPECT_THAT(Trace(), ElementsAre("p.call"));
 }
 
 TEST_F(Timing, TweenForms)
