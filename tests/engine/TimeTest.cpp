@@ -36,6 +36,12 @@ TEST_F(Timing, WaitsThatFollowEachOtherDoNotDrift)
             world.Step();
         EXPECT_EQ(Time::Steps() - start, steps) << times << " x " << seconds;
     }
+    Time::SetScale(3);
+    const int64_t start = Time::Steps();
+    const RoutineHandle handle = probe->StartRoutine(Repeat(100, Seconds(0.12f), [] {}));
+    while (handle.IsRunning())
+        world.Step();
+    EXPECT_EQ(Time::Steps() - start, 240) << "at three times the speed";
 }
 
 TEST_F(Timing, TheEndOfTheStepComesInTheSameStepAndTheNextStepDoesNot)

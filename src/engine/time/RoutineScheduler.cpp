@@ -97,9 +97,11 @@ void RoutineScheduler::Suspend(std::coroutine_handle<> waiting, const Wait& wait
 {
     Task& task = tasks[running];
     if (wait.kind == Wait::Kind::Seconds || wait.kind == Wait::Kind::UnscaledSeconds) {
-        // A wait that follows another counts from when that one was due, not from the step that noticed it.
+        // A wait that follows another counts from when that one was due, not from the step that noticed it. That
+        // step may be longer on the scaled clock.
         const double now = Clock(wait.kind);
-        const bool follows = task.wait.kind == wait.kind && now - task.wakeTime < Time::kStep;
+        const double stepLength = wait.kind == Wait::Kind::Seconds ? std::max(Time::Delta(), Time::kStep) : Time::kStep;
+        const bool follows = task.wait.kind == wait.kind && now - task.wakeTime < stepLength;
         task.wakeTime = (follows ? task.wakeTime : now) + wait.seconds;
     }
     task.waiting = waiting;
