@@ -23,6 +23,7 @@ constexpr int kFrames = 8;
 
 constexpr std::string_view kPage = R"({"tag": "MainCamera", "Camera": {"background": "#c9b083"},
                                        "children": {"Page": {"Canvas": {}}}})";
+constexpr std::string_view kManagers = R"({"EventManager": {}, "PoolManager": {}})";
 constexpr std::string_view kCell = R"({"anchor": "top-left", "children": {"Label": {
     "anchor": "bottom", "pivot": "bottom", "stretch": "x", "size": [0, 16],
     "Text": {"style": "paragraph", "size": 11, "wrap": false}}}})";
@@ -139,6 +140,8 @@ void Run(Engine& engine, float seconds)
 void Film(Engine& engine, TemplateRef source, float seconds)
 {
     const bool isInterface = source.Document().Find("Canvas") || source.Document().Find("size");
+    // What fights listens on a battle's bus and takes its effects from the battle's pools.
+    Make(kManagers);
     if (isInterface) {
         Instantiate(source, World::Current().FindNamed("Page"))->SetActive(true);
         return Run(engine, seconds);
