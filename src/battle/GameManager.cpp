@@ -219,17 +219,17 @@ bool GameManager::IsDecided()
 
 bool GameManager::GetMissionStatus(int type) const
 {
-    return missions->_status.at(type);
+    return missions->GetStatus().at(type);
 }
 
 void GameManager::LockMission(int type)
 {
-    missions->_status.at(type) = false;
+    missions->GetStatus().at(type) = false;
 }
 
 void GameManager::UnlockMission(int type)
 {
-    missions->_status.at(type) = true;
+    missions->GetStatus().at(type) = true;
 }
 
 BaseMission* GameManager::GetMissionType(int stages) const

@@ -30,8 +30,13 @@ public:
     BaseMission* OfStage(int stageIndex) const;
 
     /// By stage index.
-    std::array<std::unique_ptr<BaseMission>, 61> _missions;
+    std::array<std::unique_ptr<BaseMission>, 61>& GetMissions() { return _missions; }
     /// By objective kind: true while that kind restricts nothing.
+    std::array<bool, 62>& GetStatus() { return _status; }
+    const std::array<bool, 62>& GetStatus() const { return _status; }
+
+private:
+    std::array<std::unique_ptr<BaseMission>, 61> _missions;
     std::array<bool, 62> _status{};
 };
 

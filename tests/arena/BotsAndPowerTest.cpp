@@ -75,6 +75,32 @@ TEST(BotGeneratorTest, TeamsAreLegalAndAsStrongAsTheirBracket)
     }
 }
 
+TEST(BotGeneratorTest, NamesComeFromTheCountrysTableOrTheOneForAny)
+{
+    const TestGame game;
+    RandomGenerator random;
+    const Json& tables = Content::Load("data/arena/bot-names");
+    const auto holds = [&tables](const std::string& table, const std::string& name) {
+        return std::ranges::any_of(tables.At(table).AsArray(),
+                                   [&name](const Json& entry) { return entry.AsString() == name; });
+    };
+    std::map<std::string, std::string> tableOf;
+    for (const Json& country : Content::Load("data/arena/bots#countries").AsArray())
+        tableOf[country.At("code").AsString()] = country.At("names").AsString();
+
+    int ofTheirCountry = 0;
+    for (int made = 0; made < 200; ++made) {
+        const ArenaRegistration bot = BotGenerator(random).MakeBot(100);
+        ASSERT_TRUE(tableOf.contains(bot.country)) << bot.country;
+        const bool own = holds(tableOf[bot.country], bot.name);
+        EXPECT_TRUE(own || holds("nameGen", bot.name)) << bot.country << " " << bot.name;
+        ofTheirCountry += own;
+    }
+    // A quarter of them, give or take, have a name of no particular country.
+    EXPECT_GT(ofTheirCountry, 100);
+    EXPECT_LT(ofTheirCountry, 200);
+}
+
 TEST(FoundersTest, GrowWeakerDownTheLadderAndKeepTheirIdsSecret)
 {
     const TestGame game;

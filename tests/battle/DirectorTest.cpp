@@ -130,7 +130,7 @@ TEST_F(Battle, AReplayInTheThirdModeCountsOnlyIfEveryObjectiveIsMet)
         Begin(10);
         GameStatic::curStageMode = 3;
         GameStatic::StagePrefs[9].level = 2;
-        auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
+        auto& set = Director().missions->GetMissions()[9] = std::make_unique<BaseMission>();
         // The first kind is met by the update that follows a win; the other is not.
         set->package2.push_back(MissionType1(30));
         set->package2.push_back(lastIsMet ? MissionType1(30) : MissionType12(30));

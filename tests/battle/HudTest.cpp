@@ -94,7 +94,7 @@ TEST_F(Hud, TheHotKeyIsCappedByTheFirstObjectiveThatListsSoldiers)
     GameStatic::curStageMode = 3;
     for (SoldierPrefs& soldier : GameStatic::SoldierPrefs)
         soldier.m_unlock = 1;
-    auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
+    auto& set = Director().missions->GetMissions()[9] = std::make_unique<BaseMission>();
     // Two soldier ranks dearer, then three soldiers allowed: the shorter list counts.
     set->package2.push_back(MissionType16(3, {1, 2}));
     set->package2.push_back(MissionType3({61001, 61002, 61003}));
@@ -111,7 +111,7 @@ TEST_F(Hud, EachListingOfASoldiersRankMakesItDearer)
 {
     Begin(10);
     GameStatic::curStageMode = 3;
-    auto& set = Director().missions->_missions[9] = std::make_unique<BaseMission>();
+    auto& set = Director().missions->GetMissions()[9] = std::make_unique<BaseMission>();
     set->package2.push_back(MissionType16(3, {1, 1}));
     set->package2.push_back(MissionType16(2, {2, 1}));
     for (const Objective& objective : set->package2)

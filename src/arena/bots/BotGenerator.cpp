@@ -77,10 +77,11 @@ ArenaRegistration BotGenerator::MakeBot(int rank)
     bot.infoPlayer.SoldierPrefs = MakeDemoSoldierPref(rank);
     bot.infoPlayer.SeedPrefs = MakeDemoSeed(rank);
     const Json::Array& countries = Content::Load("data/arena/bots#countries").AsArray();
-    bot.country = countries[IndexInto(countries)].AsString();
+    const Json& country = countries[IndexInto(countries)];
+    bot.country = country.At("code").AsString();
     bot.teamFormation = MakeBotFormation(rank);
     bot.power = TeamPowerWithDrawnRunes(bot.teamFormation, bot.infoPlayer, random);
-    bot.name = GetNameRandom(bot.country);
+    bot.name = GetNameRandom(country.At("names").AsString());
     return bot;
 }
 
@@ -153,10 +154,10 @@ std::vector<SoldierFormation> BotGenerator::SoldierDemoFormation(int rank)
     return team;
 }
 
-std::string BotGenerator::GetNameRandom(const std::string& country)
+std::string BotGenerator::GetNameRandom(const std::string& countryTable)
 {
     const bool general = random.Range(0, kPercent) < kGeneralNames;
-    const Json::Array& names = Content::Load("data/arena/bot-names").At(general ? "general" : country).AsArray();
+    const Json::Array& names = Content::Load("data/arena/bot-names").At(general ? "nameGen" : countryTable).AsArray();
     return names[IndexInto(names)].AsString();
 }
 

@@ -21,7 +21,8 @@ private:
     std::vector<SeedPrefs> MakeDemoSeed(int rank);
     TeamFormation MakeBotFormation(int rank);
     std::vector<SoldierFormation> SoldierDemoFormation(int rank);
-    std::string GetNameRandom(const std::string& country);
+    /// From the country's table of "data/arena/bot-names", or now and then from the one that suits any.
+    std::string GetNameRandom(const std::string& countryTable);
     int IndexInto(const auto& list);
 
     RandomGenerator& random;

@@ -47,7 +47,8 @@ public:
             .Required("_lightAfter", &DialogRewardRank::_lightAfter)
             .Required("plate", &DialogRewardRank::plate)
             .Required("_dialogPVPView", &DialogRewardRank::_dialogPVPView)
-            .Operation("Reward", &DialogRewardRank::Reward);
+            .Operation("Reward", &DialogRewardRank::Reward)
+            .Operation("CheckReward", &DialogRewardRank::CheckReward);
     }
 
     void OnCreate() override
@@ -56,6 +57,9 @@ public:
     }
 
     void OnEnable() override { CheckRankReward(); }
+
+    /// Reads the player's record again; the dialog does so itself each time it opens.
+    void CheckReward() { CheckRankReward(); }
 
 private:
     void CheckRankReward()
@@ -105,8 +109,11 @@ private:
             // The server will not pay it again.
             DataManager::SaveGame();
         }
-        OfferReward(false);
+        Rewarded();
     }
+
+    /// The collected look: nothing more to claim.
+    void Rewarded() { OfferReward(false); }
 
     /// The best ranks first.
     std::vector<RankBand> bands;

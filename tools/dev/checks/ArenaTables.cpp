@@ -9,8 +9,12 @@ namespace {
 void BotNamesCanBeDrawn(ContentCheck& check)
 {
     const Json& tables = Content::Load("data/arena/bot-names");
-    for (const Json& country : Content::Load("data/arena/bots#countries").AsArray())
-        check.Expect(tables.Find(country.AsString()) != nullptr, "bots of \"{}\" have no names", country.AsString());
+    for (const Json& country : Content::Load("data/arena/bots#countries").AsArray()) {
+        const std::string& table = country.At("names").AsString();
+        check.Expect(tables.Find(table) != nullptr, "bots of \"{}\" draw from \"{}\", which is not there",
+                     country.At("code").AsString(), table);
+    }
+    check.Expect(tables.Find("nameGen") != nullptr, "there are no names that suit any bot");
 
     check.Inspect("ui/_widgets#title", [&](SceneObject& label) {
         const Ref<Text> text = label.GetComponent<Text>();
