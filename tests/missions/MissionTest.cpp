@@ -1,6 +1,8 @@
 #include "battle/GameManager.h"
+#include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
 #include "dev/BattleSetup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/Dialog_Mission.h"
 #include "missions/MissionRows.h"
@@ -136,6 +138,33 @@ TEST(MissionDialog, BriefsBeforeTheStartAndTurnsAWinWithAMissedObjectiveIntoALos
     EXPECT_EQ(World::Current().FindAll<MissionTypeEnd>().size(), 4U);
     EXPECT_THAT(TextsOf(*dialog), Contains("25s")) << "what was left of the wait for an upgrade";
     EXPECT_EQ(GameStatic::StagePrefs[12].level, 2);
+
+    // A win that did not count only closes the results: no cards follow.
+    dialog->OnClickStartGame();
+    game.Seconds(1);
+    EXPECT_FALSE(dialog->Object().IsActiveSelf());
+    EXPECT_TRUE(World::Current().FindAll<MissionTypeEnd>().empty());
+    EXPECT_FALSE(World::Current().FindNamed("RewardCards"));
+}
+
+TEST(MissionRows, AProgressRowKeepsItsFirstResult)
+{
+    TestBattle battle;
+    const Ref<SceneObject> place = World::Current().CreateObject("Rows", &TestBattle::Director().uiManager->Object());
+    const auto row = Instantiate<MissionTypeBody>("ui/missions/_body#MissionType4", place);
+    const Ref<Image> icon = row->Object().Find("Result")->GetComponent<Image>();
+    EXPECT_FALSE(icon->Object().IsActiveSelf()) << "hidden until there is a result";
+    row->ActiveComplete(false);
+    const SpriteRef failed = icon->sprite;
+    row->ActiveComplete(true);
+    EXPECT_TRUE(icon->Object().IsActiveSelf());
+    EXPECT_EQ(icon->sprite, failed);
+
+    // A row without a bar takes its progress all the same.
+    const auto bare = Instantiate<MissionTypeBody>("ui/missions/_body#MissionType8", place);
+    bare->UpdateProgress(0.5f);
+    bare->SetStringToText("3/25");
+    EXPECT_THAT(TextsOf(*bare), Contains("3/25"));
 }
 
 } // namespace
