@@ -57,10 +57,8 @@ private:
     const Json* states = nullptr;
     const Json* clips = nullptr;
     const Json* upperLayer = nullptr;
-    const Json* extraParameters = nullptr;
     std::string start;
     Ref<SceneObject> figure;
-    Asset<Rig> rig;
     bool unscaled = false;
 
     const Graph* graph = nullptr;
