@@ -23,7 +23,6 @@ public:
     void Start(std::string_view scene = kFirstScene);
     /// When saving begins to fail, it tells the player.
     void Step();
-    bool IsQuitRequested() const { return engine.IsQuitRequested(); }
     /// Ends the game as closing the window does. False when the progress could not be saved.
     bool Quit() { return engine.Quit(); }
 

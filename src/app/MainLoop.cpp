@@ -37,7 +37,7 @@ void RunMainLoop(Game& game, Window& window)
 {
     HandleSignals();
     Clock::time_point nextStep = Clock::now();
-    while (!toldToEnd && !game.IsQuitRequested()) {
+    while (!toldToEnd) {
         const Window::Events events = window.Poll(window.IsMinimized() ? kMinimizedWaitMilliseconds : 0);
         if (events.closed)
             return;
@@ -53,7 +53,7 @@ void RunMainLoop(Game& game, Window& window)
         const Clock::time_point now = Clock::now();
         nextStep = std::max(nextStep, now - (kMostStepsPerFrame - 1) * kStepLength);
         const int scene = Screen::SceneSerial();
-        for (; nextStep <= now + kLeeway && !game.IsQuitRequested(); nextStep += kStepLength)
+        for (; nextStep <= now + kLeeway; nextStep += kStepLength)
             game.Step();
         window.Draw();
         // The time that a scene took to load is not made up for.

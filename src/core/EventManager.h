@@ -49,7 +49,6 @@ struct EventParam {
     EventData data;
     EventKey key;
 
-    bool HasData() const { return !std::holds_alternative<std::monostate>(data); }
     /// Null unless the data is a `T`.
     template <class T>
     const T* Get() const

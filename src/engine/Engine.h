@@ -45,9 +45,6 @@ public:
 
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
-    /// Asks the program to end after this step, as closing the window does.
-    void RequestQuit() { quitRequested = true; }
-    bool IsQuitRequested() const { return quitRequested; }
     /// Tells the world that the program ends, saves and destroys the world. False when the save failed. The destructor
     /// does this if nobody has.
     bool Quit();
@@ -57,7 +54,6 @@ private:
     FolderLock lock;
     std::unique_ptr<World> world;
     int64_t nextSaveStep = 0;
-    bool quitRequested = false;
 };
 
 } // namespace qv

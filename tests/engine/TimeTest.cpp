@@ -159,17 +159,6 @@ TEST_F(Timing, TweenForms)
     EXPECT_NEAR(object.LocalScale().x, 3, 1e-3);
     yoyo.Complete();
     EXPECT_EQ(object.LocalScale().x, 1);
-
-    Timeline(*probe)
-        .Append(Tweens::MoveY(*probe, object, 1, 0.5f))
-        .AppendInterval(0.5f)
-        .Append(Tweens::Path(*probe, object, {{1, 2, 0}, {2, 0, 0}}, 0.5f))
-        .AppendCall([&] { ++completions; });
-    Steps(59);
-    EXPECT_EQ(object.Position(), Vec3(0, 1, 0));
-    Steps(31);
-    EXPECT_NEAR(Distance(object.Position(), {2, 0}), 0, 1e-3);
-    EXPECT_EQ(completions, 2);
 }
 
 } // namespace

@@ -96,9 +96,7 @@ void Animator::Describe(Schema<Animator>& schema)
         .Field("clips", &Animator::clips)
         .Field("start", &Animator::start)
         .Field("figure", &Animator::figure)
-        .Field("rig", &Animator::rig)
         .Field("layer1", &Animator::upperLayer)
-        .Field("parameters", &Animator::extraParameters)
         .Field("unscaled", &Animator::unscaled)
         .Operation("SetTrigger", &Animator::FireTrigger);
 }
@@ -114,15 +112,11 @@ void Animator::OnLoad()
     if (!graphs.contains(states)) {
         const auto rigOf = [](const Ref<IPosable>& posed) { return posed ? posed->GetRig() : nullptr; };
         Graph made;
-        made.layers.emplace_back(*states, clips, start, rig ? &*rig : rigOf(lower), made.parameters);
+        made.layers.emplace_back(*states, clips, start, rigOf(lower), made.parameters);
         if (upperLayer) {
             upperLayer->AllowOnly({"figure", "states", "clips"});
             made.layers.emplace_back(upperLayer->At("states"), upperLayer->Find("clips"), "", rigOf(upper),
                                      made.parameters);
-        }
-        if (extraParameters) {
-            for (const Json& name : extraParameters->AsArray())
-                StateMachine::ParameterBit(name, made.parameters);
         }
         graphs.emplace(states, std::move(made));
     }

@@ -17,7 +17,6 @@ public:
 
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
@@ -58,10 +57,8 @@ private:
     const Json* states = nullptr;
     const Json* clips = nullptr;
     const Json* upperLayer = nullptr;
-    const Json* extraParameters = nullptr;
     std::string start;
     Ref<SceneObject> figure;
-    Asset<Rig> rig;
     bool unscaled = false;
 
     const Graph* graph = nullptr;

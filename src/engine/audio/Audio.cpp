@@ -103,11 +103,6 @@ void Audio::SetPaused(bool paused)
         mixer->SetPaused(paused);
 }
 
-bool Audio::IsPaused()
-{
-    return allPaused;
-}
-
 void Audio::OpenDevice()
 {
     mixer = Mixer::Open();

@@ -64,7 +64,6 @@ namespace Audio {
 
 /// Holds all sound where it is.
 void SetPaused(bool paused);
-bool IsPaused();
 
 /// Until this is called, and where there is no device, the game is silent.
 void OpenDevice();

@@ -77,11 +77,6 @@ std::string Format(std::string_view key, std::string_view argument)
     return text;
 }
 
-Language CurrentLanguage()
-{
-    return tableLanguage;
-}
-
 void SetCurrentLanguage(Language language)
 {
     tableLanguage = language;

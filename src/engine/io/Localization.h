@@ -21,8 +21,7 @@ const std::string& Get(std::string_view key, Language language);
 /// The text with `argument` in place of each "{0}".
 std::string Format(std::string_view key, std::string_view argument);
 
-/// The language of the table; at first that of the system.
-Language CurrentLanguage();
+/// Sets the language of the table, which at first is that of the system.
 void SetCurrentLanguage(Language language);
 
 Language SystemLanguage();

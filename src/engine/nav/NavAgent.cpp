@@ -7,6 +7,8 @@ namespace qv {
 namespace {
 
 constexpr int kStepsBetweenLooks = 8;
+/// Closer than this to its destination, an agent has arrived.
+constexpr float kStoppingDistance = 0.01f;
 constexpr float kSidestepStrength = 0.9f;
 /// How far ahead of an obstacle's edge an agent begins to go around it.
 constexpr float kObstacleForesight = 0.4f;
@@ -36,7 +38,6 @@ REGISTER_COMPONENT(NavAgent);
 void NavAgent::Describe(Schema<NavAgent>& schema)
 {
     schema.Field("maxSpeed", &NavAgent::maxSpeed)
-        .Field("stoppingDistance", &NavAgent::stoppingDistance)
         .Field("avoidRadius", &NavAgent::avoidRadius)
         .Field("bodyRadius", &NavAgent::bodyRadius)
         .Field("lookAheadDistance", &NavAgent::lookAheadDistance)
@@ -76,7 +77,7 @@ bool NavAgent::SetDestination(Vec2 destination)
 Vec2 NavAgent::MovingDirection() const
 {
     const float remaining = Distance(goal, Position());
-    return hasPath && remaining > stoppingDistance ? (goal - Vec2(Position())) / remaining : Vec2();
+    return hasPath && remaining > kStoppingDistance ? (goal - Vec2(Position())) / remaining : Vec2();
 }
 
 void NavAgent::OnAnimate()
@@ -86,7 +87,7 @@ void NavAgent::OnAnimate()
     Vec2 position = Position();
     const float stride = maxSpeed * Time::Delta();
     const float remaining = Distance(goal, position);
-    if (remaining <= std::max(stride, stoppingDistance)) {
+    if (remaining <= std::max(stride, kStoppingDistance)) {
         if (remaining <= stride)
             SetPosition(WithDepth(goal));
         Arrive();

@@ -23,7 +23,6 @@ public:
     void OnDisable() override;
 
     float maxSpeed = 1;
-    float stoppingDistance = 0.01f;
     /// With a radius above 0 it sidesteps agents of its layer that are this close to its way, up to `lookAheadDistance`
     /// ahead.
     float avoidRadius = 0;

@@ -15,7 +15,6 @@ public:
     void SetBox(Vec2 newOffset, Vec2 newSize);
     /// In the world.
     Rect Bounds() const;
-    bool IsTrigger() const { return isTrigger; }
 
     void OnLoad() override;
     void OnEnable() override;

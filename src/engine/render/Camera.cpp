@@ -82,10 +82,4 @@ Vec2 Camera::WorldToScreen(Vec2 world) const
     return PixelRect().At(WorldToViewport(world));
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 point) const
-{
-    const Rect pixels = PixelRect();
-    return ViewportToWorld((point - pixels.min) / pixels.Size());
-}
-
 } // namespace qv

@@ -27,7 +27,6 @@ public:
     Vec2 WorldToViewport(Vec2 world) const;
     Vec2 ViewportToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 world) const;
-    Vec2 ScreenToWorld(Vec2 point) const;
 
     void OnLoad() override;
 

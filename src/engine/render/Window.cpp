@@ -16,17 +16,19 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+constexpr const char* kNoDisplay = "there is no display to draw on";
 
 [[noreturn]] void Fail(std::string_view what)
 {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// Without a runtime folder no Wayland display can be reached, and asking for one prints a line of its own.
+/// Without a runtime folder or a socket handed down no Wayland display can be reached, and asking for one prints a
+/// line of its own.
 bool WaylandIsOutOfReach()
 {
     const char* display = std::getenv("WAYLAND_DISPLAY");
-    return !std::getenv("XDG_RUNTIME_DIR") && !(display && display[0] == '/');
+    return !std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_SOCKET") && !(display && display[0] == '/');
 }
 
 /// SDL's video system, for as long as this lives.
@@ -36,20 +38,25 @@ public:
     {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && WaylandIsOutOfReach())
+        const bool narrowed = !offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && WaylandIsOutOfReach();
+        if (narrowed)
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (offscreen)
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            Fail("there is no display to draw on");
+        // Where only the drivers left to try have failed, SDL's word for it says nothing more.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (narrowed)
+                throw std::runtime_error(kNoDisplay);
+            Fail(kNoDisplay);
+        }
         // Left to itself, SDL falls back on a driver whose windows nobody can see.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (driver == "dummy" || (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
             SDL_Quit();
-            throw std::runtime_error("there is no display to draw on");
+            throw std::runtime_error(kNoDisplay);
         }
     }
     Video(const Video&) = delete;
@@ -85,8 +92,6 @@ void FeedKey(const SDL_KeyboardEvent& event)
         Input::FeedText({&Input::kBackspace, 1});
     } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && event.repeat == 0) {
         Input::FeedText({&Input::kEnter, 1});
-    } else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) {
-        Input::FeedEscape();
     }
 }
 

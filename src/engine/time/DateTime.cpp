@@ -74,16 +74,6 @@ struct DateScanner {
 std::optional<DateTime> simulatedStart;
 int64_t stepsAtStart = 0;
 
-DateTime ReadClock(std::tm* (*breakDown)(const std::time_t*, std::tm*))
-{
-    if (simulatedStart)
-        return *simulatedStart + TimeSpan((Time::Steps() - stepsAtStart) / Time::kStepsPerSecond);
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    breakDown(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-}
-
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
@@ -142,12 +132,12 @@ int DateTime::Day() const
 
 DateTime WallClock::Now()
 {
-    return ReadClock(localtime_r);
-}
-
-DateTime WallClock::UtcNow()
-{
-    return ReadClock(gmtime_r);
+    if (simulatedStart)
+        return *simulatedStart + TimeSpan((Time::Steps() - stepsAtStart) / Time::kStepsPerSecond);
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
 void WallClock::Simulate(std::optional<DateTime> now)

@@ -52,7 +52,6 @@ namespace WallClock {
 
 /// The local time.
 DateTime Now();
-DateTime UtcNow();
 
 /// Sets the simulated clock; without a time, the machine's counts again.
 void Simulate(std::optional<DateTime> now);

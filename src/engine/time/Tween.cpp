@@ -172,11 +172,6 @@ Tween MoveY(Component& owner, SceneObject& target, float to, float duration)
     return OneAxis<&O::Position, &O::SetPosition, 1>(owner, target, to, duration);
 }
 
-Tween LocalMove(Component& owner, SceneObject& target, Vec3 to, float duration)
-{
-    return Whole<&O::LocalPosition, &O::SetLocalPosition>(owner, target, to, duration);
-}
-
 Tween LocalMoveY(Component& owner, SceneObject& target, float to, float duration)
 {
     return OneAxis<&O::LocalPosition, &O::SetLocalPosition, 1>(owner, target, to, duration);
@@ -235,32 +230,5 @@ Tween Path(Component& owner, SceneObject& target, std::vector<Vec3> points, floa
 }
 
 } // namespace Tweens
-
-Timeline& Timeline::Append(Tween tween)
-{
-    lastStart = end;
-    return Join(tween);
-}
-
-Timeline& Timeline::Join(Tween tween)
-{
-    Edit(tween.id, [this](Entry& entry) {
-        entry.delay += lastStart;
-        entry.unscaled = clock == Clock::Unscaled;
-        end = std::max(end, entry.delay + entry.duration * static_cast<float>(std::max(entry.loops, 1)));
-    });
-    return *this;
-}
-
-Timeline& Timeline::AppendInterval(float seconds)
-{
-    end += seconds;
-    return *this;
-}
-
-Timeline& Timeline::AppendCall(Action action)
-{
-    return Append(owner.Invoke(0, std::move(action)));
-}
 
 } // namespace qv

@@ -45,7 +45,6 @@ public:
 
 private:
     friend class TweenScheduler;
-    friend class Timeline;
 
     explicit Tween(uint64_t serial) : id(serial) {}
 
@@ -58,7 +57,6 @@ namespace Tweens {
 Tween Move(Component& owner, SceneObject& target, Vec3 to, float duration);
 Tween MoveX(Component& owner, SceneObject& target, float to, float duration);
 Tween MoveY(Component& owner, SceneObject& target, float to, float duration);
-Tween LocalMove(Component& owner, SceneObject& target, Vec3 to, float duration);
 Tween LocalMoveY(Component& owner, SceneObject& target, float to, float duration);
 Tween AnchoredMove(Component& owner, SceneObject& target, Vec2 to, float duration);
 Tween AnchoredMoveX(Component& owner, SceneObject& target, float to, float duration);
@@ -75,29 +73,5 @@ Tween Property(Component& owner, Entity& target, std::function<glm::vec4()> get,
                glm::vec4 to, float duration);
 
 } // namespace Tweens
-
-/// Lays tweens that have just been made one after another, on one clock.
-class Timeline {
-public:
-    enum class Clock { Scaled, Unscaled };
-
-    explicit Timeline(Component& timelineOwner, Clock timelineClock = Clock::Scaled)
-        : owner(timelineOwner), clock(timelineClock)
-    {
-    }
-
-    /// Starts when all before it have ended.
-    Timeline& Append(Tween tween);
-    /// Starts together with the last one appended.
-    Timeline& Join(Tween tween);
-    Timeline& AppendInterval(float seconds);
-    Timeline& AppendCall(Action action);
-
-private:
-    Component& owner;
-    Clock clock;
-    float lastStart = 0;
-    float end = 0;
-};
 
 } // namespace qv

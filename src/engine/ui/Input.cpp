@@ -17,7 +17,6 @@ struct Pointer {
 struct Strokes {
     std::string text;
     float wheel = 0;
-    bool escape = false;
 };
 
 struct State {
@@ -70,11 +69,6 @@ const std::string& TypedText()
     return state.strokes.text;
 }
 
-bool EscapeDown()
-{
-    return state.strokes.escape;
-}
-
 void FeedMove(Vec2 position)
 {
     state.fedPointer.position = position;
@@ -94,11 +88,6 @@ void FeedWheel(float notches)
 void FeedText(std::string_view text)
 {
     state.fedStrokes.text += text;
-}
-
-void FeedEscape()
-{
-    state.fedStrokes.escape = true;
 }
 
 void BeginStep()

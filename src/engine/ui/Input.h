@@ -23,7 +23,6 @@ Vec2 PointerWorldPosition();
 float Wheel();
 /// UTF-8, with kBackspace and kEnter for those keys.
 const std::string& TypedText();
-bool EscapeDown();
 
 // For the window and for tools. What is fed shows from the next step on.
 
@@ -31,7 +30,6 @@ void FeedMove(Vec2 position);
 void FeedButton(bool held, Vec2 position);
 void FeedWheel(float notches);
 void FeedText(std::string_view text);
-void FeedEscape();
 
 /// Takes in what has been fed; Ui::ProcessInput calls it.
 void BeginStep();

@@ -122,12 +122,6 @@ void Text::SetKey(std::string_view value)
     FitObject();
 }
 
-void Text::SetFontSize(float pixels)
-{
-    fontSize = pixels;
-    FitObject();
-}
-
 const std::string& Text::GetText() const
 {
     return key.empty() ? text : Localization::Get(key);

@@ -34,7 +34,6 @@ public:
     /// As it reads: without colour tags.
     std::string PlainText() const;
 
-    void SetFontSize(float pixels);
     /// After shrinking.
     float DrawnFontSize() const;
     /// The size of the lines as they are drawn, in reference pixels.
