@@ -2,7 +2,11 @@
 
 #include "app/Game.h"
 #include "battle/GameManager.h"
+#include "battle/UnitTemplates.h"
+#include "core/PoolManager.h"
 #include "dev/Driver.h"
+#include "engine/base/Random.h"
+#include "engine/render/Preload.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 #include "frontend/Dialog_Loading.h"
@@ -127,6 +131,46 @@ void ReferenceBattle::Load() const
     GameStatic::StagePrefs.at(stage - 1).level = mode - 1;
 
     World::Current().LoadSceneNow("game");
+}
+
+Reinforcements::Reinforcements(GameManager::Side& list, std::vector<TemplateRef> templates, Rect entrance, int units)
+    : side(list), kinds(std::move(templates)), area(entrance), strength(units)
+{
+    for (const TemplateRef kind : kinds) {
+        PoolManager::instance()->CreatePool(kind, strength);
+        Preload(kind);
+    }
+}
+
+void Reinforcements::FillUp()
+{
+    // The castle is on the list too.
+    while (std::ssize(side) - 1 < strength) {
+        const float across = Random::Value();
+        const Vec2 point = area.At({across, Random::Value()});
+        side.push_back(PoolManager::instance()->ReuseObject(kinds[sent++ % kinds.size()], WithDepth(point)));
+    }
+}
+
+HeldFight::HeldFight(int units)
+    : soldiers(GameManager::Instance->listCampA,
+               {UnitTemplates::Soldier("51002"), UnitTemplates::Soldier("52001"), UnitTemplates::Soldier("51005"),
+                UnitTemplates::Soldier("53005")},
+               Rect::Around(Vec2(GameManager::Instance->campAPos) + Vec2(2, 0), {3, 1.7f}), units / 2),
+      monsters(GameManager::Instance->listCampB,
+               {UnitTemplates::Monster("11001"), UnitTemplates::Monster("11003"), UnitTemplates::Monster("11004"),
+                UnitTemplates::Monster("11005")},
+               Rect::Around(Vec2(GameManager::Instance->campAPos) + Vec2(7, 0), {3, 1.7f}), units - units / 2)
+{
+}
+
+void HeldFight::Hold()
+{
+    GameStatic::CurrentHpCampB = GameStatic::HpCampB;
+    if (GameStatic::CurrentHpCampA() < GameStatic::HpCampA())
+        GameStatic::SetCurrentHpCampA(GameStatic::HpCampA());
+    soldiers.FillUp();
+    monsters.FillUp();
 }
 
 } // namespace qv

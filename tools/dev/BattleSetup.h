@@ -1,5 +1,8 @@
 #pragma once
 
+#include "battle/GameManager.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Template.h"
 #include "state/Records.h"
 
 #include <functional>
@@ -26,6 +29,35 @@ struct ReferenceBattle {
 
     /// Gives the running game that progress, with the tutorial done, and loads the battle's scene at once.
     void Load() const;
+};
+
+/// Keeps one side at its strength with a mix of units, which enter within an area.
+class Reinforcements {
+public:
+    Reinforcements(GameManager::Side& list, std::vector<TemplateRef> templates, Rect entrance, int units);
+
+    void FillUp();
+
+private:
+    GameManager::Side& side;
+    std::vector<TemplateRef> kinds;
+    Rect area;
+    int strength;
+    size_t sent = 0;
+};
+
+/// Holds the battle of the present scene at a number of fighting units, half a side, with a mix of melee and ranged
+/// units that enter before the gate within the camera's view. Neither castle falls.
+class HeldFight {
+public:
+    explicit HeldFight(int units);
+
+    /// Before each step.
+    void Hold();
+
+private:
+    Reinforcements soldiers;
+    Reinforcements monsters;
 };
 
 } // namespace qv

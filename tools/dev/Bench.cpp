@@ -1,18 +1,13 @@
 #include "dev/Bench.h"
 
 #include "battle/GameManager.h"
-#include "battle/UnitTemplates.h"
-#include "core/PoolManager.h"
 #include "core/SoundManager.h"
 #include "dev/BattleSetup.h"
 #include "dev/Playthrough.h"
 #include "dev/ProcessorTime.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Random.h"
 #include "engine/base/Stopwatch.h"
-#include "engine/render/Preload.h"
 #include "engine/render/Window.h"
-#include "state/GameStatic.h"
 
 #include <numeric>
 
@@ -26,36 +21,6 @@ constexpr int kStage = 9;
 constexpr int kWarmUpSteps = 300 * Time::kStepsPerSecond;
 constexpr int kMeasuredSteps = 30 * Time::kStepsPerSecond;
 constexpr int kMeasuredFrames = 5 * Time::kStepsPerSecond;
-
-/// Keeps one side at its strength with a mix of melee and ranged units, which enter within the camera's view.
-class Reinforcements {
-public:
-    Reinforcements(GameManager::Side& list, std::vector<TemplateRef> templates, Rect entrance, int units)
-        : side(list), kinds(std::move(templates)), area(entrance), strength(units)
-    {
-        for (const TemplateRef kind : kinds) {
-            PoolManager::instance()->CreatePool(kind, strength);
-            Preload(kind);
-        }
-    }
-
-    void FillUp()
-    {
-        // The castle is on the list too.
-        while (std::ssize(side) - 1 < strength) {
-            const float across = Random::Value();
-            const Vec2 point = area.At({across, Random::Value()});
-            side.push_back(PoolManager::instance()->ReuseObject(kinds[sent++ % kinds.size()], WithDepth(point)));
-        }
-    }
-
-private:
-    GameManager::Side& side;
-    std::vector<TemplateRef> kinds;
-    Rect area;
-    int strength;
-    size_t sent = 0;
-};
 
 double Mean(const std::vector<double>& values)
 {
@@ -82,21 +47,9 @@ void RunBench(int units)
     ReferenceBattle{.stage = kStage}.Load();
     driver.UntilScene("game");
 
-    GameManager& director = *GameManager::Instance;
-    const Vec2 gate = director.campAPos;
-    using UnitTemplates::Monster, UnitTemplates::Soldier;
-    Reinforcements soldiers(director.listCampA,
-                            {Soldier("51002"), Soldier("52001"), Soldier("51005"), Soldier("53005")},
-                            Rect::Around(gate + Vec2(2, 0), {3, 1.7f}), units / 2);
-    Reinforcements monsters(director.listCampB,
-                            {Monster("11001"), Monster("11003"), Monster("11004"), Monster("11005")},
-                            Rect::Around(gate + Vec2(7, 0), {3, 1.7f}), units - units / 2);
+    HeldFight fight(units);
     const auto step = [&] {
-        GameStatic::CurrentHpCampB = GameStatic::HpCampB;
-        if (GameStatic::CurrentHpCampA() < GameStatic::HpCampA())
-            GameStatic::SetCurrentHpCampA(GameStatic::HpCampA());
-        soldiers.FillUp();
-        monsters.FillUp();
+        fight.Hold();
         driver.Step();
     };
 
