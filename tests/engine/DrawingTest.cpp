@@ -1,10 +1,13 @@
 #include "SceneFixture.h"
 
+#include "engine/base/Loads.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Preload.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Skeleton.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
 
 namespace qv {
 namespace {
@@ -89,6 +92,26 @@ TEST_F(Drawing, PreloadingFollowsNamedTemplatesAndEndsWithTheScene)
     EXPECT_THAT(names, ElementsAre("test/shapes#square", "test/shapes#bar", "ui/skin#close"));
     Screen::BeginScene();
     EXPECT_TRUE(TakePreloads(true).empty());
+}
+
+TEST_F(Drawing, AButtonSwitchedOffAfterTheFirstFrameRasterisesNothing)
+{
+    Window window({.title = "test", .width = 320, .height = 240, .offscreen = true});
+    Screen::BeginScene();
+    Make(R"({"tag": "MainCamera", "Camera": {}})");
+    const auto screen = Make(R"({"Canvas": {}, "children": {"Button": {"size": 100, "Button": {}, "children": {
+        "Frame": {"size": 100, "Image": {"sprite": "ui/skin#clear"}}}}}})");
+    EXPECT_GT(window.Prepare().rasterised, 0);
+
+    std::vector<std::string> loads;
+    Loads::listener = [&loads](std::string_view work, std::string_view name) {
+        loads.push_back(fmt::format("{} {}", work, name));
+    };
+    screen->Find("Button")->GetComponent<Button>()->interactable = false;
+    for (int frame = 0; frame < 3; ++frame)
+        window.Prepare();
+    Loads::listener = {};
+    EXPECT_THAT(loads, testing::IsEmpty());
 }
 
 } // namespace

@@ -44,6 +44,8 @@ struct DrawState {
     Space space = Space::World;
     bool grouped = false;
     bool grey = false;
+    /// Below a control that is drawn grey whenever it cannot be used.
+    bool mayTurnGrey = false;
 };
 
 /// The visuals of the world, back to front. Its memory is kept from one use to the next.

@@ -102,10 +102,12 @@ const Raster* Painter::Find(const Sprite& sprite, float magnification)
             leastCost = cost;
         }
     }
-    if (leastCost >= kStandInCost) {
-        const int level = resting || sprite.IsSoft() ? wanted : std::max(wanted, Atlas::LevelFor(magnification));
+    const int level = resting || sprite.IsSoft() ? wanted : std::max(wanted, Atlas::LevelFor(magnification));
+    if (leastCost >= kStandInCost)
         atlas.Ask({&sprite, level, grey, onScreenCanvas});
-    }
+    // The grey one too, so that switching a control off in the middle of a fight rasterises nothing.
+    if (IsPreloading() && state->mayTurnGrey && !grey)
+        atlas.Ask({&sprite, level, true, onScreenCanvas});
     return best && best->texture && mesh ? best : nullptr;
 }
 

@@ -27,6 +27,7 @@ void Button::Affect(DrawState& state) const
 {
     if (plain)
         return;
+    state.mayTurnGrey = true;
     if (!interactable) {
         state.grey = true;
     } else if (pressed) {
