@@ -14,6 +14,8 @@
 #include "engine/ui/Ui.h"
 #include "state/GameStatic.h"
 
+#include <span>
+
 namespace qv {
 namespace {
 
@@ -25,6 +27,10 @@ constexpr float kShareOfActsDrawn = 0.05f;
 /// Until it is restless it seldom takes the ways out of a scene.
 constexpr std::array kWaysOut{"OnClickStart", "LoginWithGuest", "OnClickBattle", "OnClickPause"};
 constexpr float kWayOutWeight = 0.02f;
+/// Buttons on the way to a way out. Once it is restless it drags them into view when they lie off the screen, as the
+/// stage that is open may lie at the other end of the map.
+constexpr std::array kRoadsOut{"OnClickFlag", "OnClickBoss"};
+constexpr float kShareOfActsSeeking = 0.2f;
 
 constexpr std::array kKeystrokes{"Aria",
                                  "Vương quốc",
@@ -50,9 +56,19 @@ std::string KindOf(const Control& control)
     return fmt::format("{}.{}", call.Receiver()->Type().name, call.OperationName());
 }
 
+bool EndsWithOneOf(std::string_view kind, std::span<const char* const> operations)
+{
+    return std::ranges::any_of(operations, [kind](std::string_view operation) { return kind.ends_with(operation); });
+}
+
 bool IsWayOut(std::string_view kind)
 {
-    return std::ranges::any_of(kWaysOut, [kind](std::string_view way) { return kind.ends_with(way); });
+    return EndsWithOneOf(kind, kWaysOut);
+}
+
+bool IsOffScreen(const SceneObject& object)
+{
+    return !Rect{{0, 0}, Screen::Size()}.Contains(Screen::FromWorld(object.WorldRect().Center()));
 }
 
 bool IsBattleOn()
@@ -85,12 +101,12 @@ Monkey::Monkey(Driver& hands, uint64_t seed, bool drawing) : driver(hands), rand
 
 void Monkey::Play(float seconds)
 {
-    const int faultsBefore = Log::FaultCount();
+    const int loggedBefore = Log::FaultCount() + Log::ErrorCount();
     const double end = Time::UnscaledNow() + seconds;
     while (Time::UnscaledNow() < end) {
         if (visit.sceneSerial != Screen::SceneSerial())
             BeginVisit();
-        CheckHealth(faultsBefore);
+        CheckHealth(loggedBefore);
 
         const double start = Time::UnscaledNow();
         double& spentHere = sceneSeconds[World::Current().SceneName()];
@@ -129,6 +145,8 @@ void Monkey::Act()
         (void)AutoPlayer(driver, {.line = random.Range(1, 4)}).Play(kAutoPlayerSeconds);
         return;
     }
+    if (IsRestless() && Chance(kShareOfActsSeeking) && SeekWayOut())
+        return;
     if (TextField::Focused() && Chance(0.5f)) {
         TypeSomething();
         return;
@@ -150,14 +168,15 @@ void Monkey::Act()
     }
 }
 
-void Monkey::CheckHealth(int faultsBefore) const
+void Monkey::CheckHealth(int loggedBefore) const
 {
     const auto fail = [](std::string_view what) {
         throw std::runtime_error(fmt::format("after {:.0f} s, in the scene \"{}\", {}; {}", Time::UnscaledNow(),
                                              World::Current().SceneName(), what, WhatIsOnScreen()));
     };
-    if (Log::FaultCount() > faultsBefore)
-        fail("a fault was logged");
+    // Here nothing from outside can fail, so an error is as much a defect as a fault.
+    if (Log::FaultCount() + Log::ErrorCount() > loggedBefore)
+        fail("a fault or an error was logged");
     if (IsInDebt())
         fail("the player has spent what was not there");
     if (Time::UnscaledNow() > visit.restlessAt + kSecondsToGetOut)
@@ -204,6 +223,26 @@ void Monkey::UseControl()
     }
     for (int taps = Chance(0.15f) ? random.Range(2, 6) : 1; taps > 0; --taps)
         driver.Tap(aim->point);
+}
+
+bool Monkey::SeekWayOut()
+{
+    // The map is dragged where nothing stands on it; a dialog in front would be in the way.
+    if (Ui::Raycast(Screen::Size() / 2.0f))
+        return false;
+    std::vector<Ref<Button>> roads;
+    for (const Ref<Button>& button : World::Current().FindAll<Button>()) {
+        const std::string kind = KindOf(*button);
+        if (button->IsLive() && button->interactable && IsOffScreen(button->Object()) &&
+            (IsWayOut(kind) || EndsWithOneOf(kind, kRoadsOut)))
+            roads.push_back(button);
+    }
+    if (roads.empty())
+        return false;
+    const Ref<Button> road = roads.at(random.Range(0, static_cast<int>(roads.size())));
+    ++uses[KindOf(*road)];
+    driver.Press(road);
+    return true;
 }
 
 void Monkey::Flick(Vec2 from)

@@ -21,7 +21,7 @@ public:
     /// With `drawing`, a frame is drawn after every few acts.
     Monkey(Driver& hands, uint64_t seed, bool drawing = false);
 
-    /// Throws at the first logged fault, debt, or screen that it cannot leave.
+    /// Throws at the first logged fault or error, debt, or screen that it cannot leave.
     void Play(float seconds);
     /// The seconds spent in each scene, and how often each control was used.
     Json Report() const;
@@ -43,10 +43,12 @@ private:
     void BeginVisit();
     bool IsRestless() const;
     void Act();
-    void CheckHealth(int faultsBefore) const;
+    void CheckHealth(int loggedBefore) const;
 
     std::optional<Aim> TakeAim();
     void UseControl();
+    /// Brings a way out that lies off the screen into view, and presses it; false when there is none.
+    bool SeekWayOut();
     void Flick(Vec2 from);
     void TypeSomething();
     /// Minimises the window, for a moment or for days.

@@ -9,6 +9,7 @@ namespace {
 
 Sink currentSink;
 std::atomic<int> faults;
+std::atomic<int> errors;
 
 } // namespace
 
@@ -17,6 +18,8 @@ void Write(Level level, std::string_view message)
     static constexpr std::array kLabels{"info", "warning", "error", "fault"};
     if (level == Level::Fault)
         ++faults;
+    else if (level == Level::Error)
+        ++errors;
     if (currentSink)
         currentSink(level, message);
     else
@@ -31,6 +34,11 @@ Sink SetSink(Sink sink)
 int FaultCount()
 {
     return faults;
+}
+
+int ErrorCount()
+{
+    return errors;
 }
 
 } // namespace qv::Log

@@ -20,6 +20,8 @@ void Write(Level level, std::string_view message);
 Sink SetSink(Sink sink);
 /// The number of faults since the program started.
 int FaultCount();
+/// The number of errors, faults aside, since the program started.
+int ErrorCount();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args)
