@@ -151,9 +151,12 @@ TEST_F(SavingTest, AFailingSaveIsShownOnceAndMadeUpFor)
         fs::remove(temporary);
         EXPECT_TRUE(driver.Until([this] { return fs::exists(file); }));
 
+        // While the disk is full, what was saved stays as it was.
+        const std::optional<std::string> saved = Files::Read(file);
         fs::create_symlink("/dev/full", temporary);
         SaveNumber(8);
         driver.UntilText("No space left on device");
+        EXPECT_EQ(Files::Read(file), saved);
     }
     EXPECT_EQ(LoadNumber(), 8);
 }

@@ -163,8 +163,7 @@ protected:
 
     std::string Finished(const WebRequest& request)
     {
-        while (!request.IsDone())
-            game.Steps();
+        StepUntil(game, [&request] { return request.IsDone(); });
         return request.Failed() ? request.Error() : request.Text();
     }
 
@@ -216,10 +215,10 @@ TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
     auto version = GetVersion();
     const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
     const RoutineHandle waiting = owner->StartRoutine(Receive(version));
-    while (waiting.IsRunning()) {
+    StepUntil(game, [&waiting] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        game.Steps();
-    }
+        return !waiting.IsRunning();
+    });
     EXPECT_TRUE(version.Failed());
     EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: Timeout"));
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
@@ -264,8 +263,9 @@ TEST_F(ServerProcessTest, KillsAmongFiftyClientsLoseNoAcknowledgedWrite)
             }
         }
         process->Thaw();
-        while (std::ranges::count_if(saves, [](const auto& save) { return save.second.IsDone(); }) < 2 * round)
-            game.Steps();
+        StepUntil(game, [&saves, round] {
+            return std::ranges::count_if(saves, [](const auto& save) { return save.second.IsDone(); }) >= 2 * round;
+        });
         process->Stop(SIGKILL);
         for (const auto& save : saves)
             Finished(save.second);

@@ -4,15 +4,30 @@
 #include "engine/scene/Schema.h"
 #include "support/TestGame.h"
 
+#include <chrono>
+
 namespace qv {
+
+/// Steps until `done` holds. Every request ends within its time-out, so a wait far beyond that, in steps or by the
+/// clock, throws rather than hanging the test.
+inline void StepUntil(TestGame& game, const std::function<bool()>& done)
+{
+    constexpr int kMostSteps = 1'000'000;
+    constexpr auto kLongestWait = std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    for (int steps = 0; !done(); ++steps) {
+        if (steps >= kMostSteps || std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(fmt::format("still waiting after {} steps", steps));
+        game.Steps();
+    }
+}
 
 /// Runs a routine to its end.
 inline void Complete(TestGame& game, Routine routine)
 {
     const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
     const RoutineHandle handle = owner->StartRoutine(std::move(routine));
-    while (handle.IsRunning())
-        game.Steps();
+    StepUntil(game, [&handle] { return !handle.IsRunning(); });
 }
 
 template <class T>

@@ -2,15 +2,32 @@
 
 #include "engine/io/Files.h"
 
+#include <chrono>
 #include <csignal>
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace qv {
+namespace {
+
+constexpr size_t kLongestLine = 200;
+constexpr std::chrono::seconds kLongestStart{30};
+
+/// Reads one byte, unless none comes before the deadline.
+bool ReadBefore(int descriptor, char& byte, std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd readable{.fd = descriptor, .events = POLLIN, .revents = 0};
+    return left.count() > 0 && poll(&readable, 1, static_cast<int>(left.count())) == 1 &&
+           read(descriptor, &byte, 1) == 1;
+}
+
+} // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
 {
@@ -29,8 +46,10 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
 
+    // A server that hangs before it listens must not hang the test with it.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
     std::string line;
-    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';)
+    for (char letter = 0; line.size() < kLongestLine && ReadBefore(output[0], letter, deadline) && letter != '\n';)
         line += letter;
     close(output[0]);
     if (!line.starts_with("listening on ")) {
