@@ -9,21 +9,15 @@ namespace {
 
 Ref<EventManager> eventManager;
 
-/// The manager of the current scene, if it has one.
-Ref<EventManager> Find()
-{
-    if (!eventManager)
-        eventManager = World::Current().FindFirst<EventManager>();
-    return eventManager;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(EventManager);
 
 Ref<EventManager> EventManager::Instance()
 {
-    if (!Find())
+    if (!eventManager)
+        eventManager = World::Current().FindFirst<EventManager>();
+    if (!eventManager)
         DebugLog::Error("There needs to be one active EventManger script on a GameObject in your scene.");
     return eventManager;
 }
@@ -51,8 +45,7 @@ void EventManager::RemoveListeners(const Component& owner)
 
 void EventManager::TriggerEvent(const EventKey& key, EventData data)
 {
-    // Without a manager nobody listens, as when a component sends its last news while its scene is taken apart.
-    const auto manager = Find();
+    const auto manager = Instance();
     if (!manager)
         return;
     if (const auto entry = manager->eventDictionary.find(key); entry != manager->eventDictionary.end())

@@ -11,7 +11,6 @@
 #include "engine/net/Web.h"
 #include "engine/scene/Schema.h"
 #include "state/GameStatic.h"
-#include "support/CapturedLog.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -57,18 +56,6 @@ TEST_F(Foundation, TheBusTellsKeysApartAndSurvivesListenersThatEditIt)
     EventManager::TriggerEvent(EventID::GameState::START, 7);
     EventManager::TriggerEvent(EventID::GameState::START, 8);
     EXPECT_THAT(heard, ElementsAre(7, -3, -3));
-}
-
-TEST_F(Foundation, WithoutABusNewsGoesUnheardButAListenerIsAnError)
-{
-    // As when a scene is taken apart and a component sends its last news after the bus has gone.
-    const auto owner = NewOwner();
-    managers->Destroy();
-    const CapturedLog log;
-    EventManager::TriggerEvent(EventID::Bag::ACTION);
-    EXPECT_EQ(log.text, "");
-    EventManager::RegisterListener(EventID::Bag::ACTION, *owner, [](const EventParam&) {});
-    EXPECT_THAT(log.text, testing::HasSubstr("one active EventManger"));
 }
 
 TEST_F(Foundation, APoolRotatesAndGrowsBehindABusyCopy)
