@@ -9,6 +9,10 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qv {
 namespace {
 
@@ -96,6 +100,11 @@ TEST_F(Drawing, PreloadingFollowsNamedTemplatesAndEndsWithTheScene)
 
 TEST_F(Drawing, AButtonSwitchedOffAfterTheFirstFrameRasterisesNothing)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The window loads the system's GL driver and unloads it when it closes, after which the leak checker can no
+    // longer tell whose the driver's allocations were.
+    const __lsan::ScopedDisabler driverAllocations;
+#endif
     Window window({.title = "test", .width = 320, .height = 240, .offscreen = true});
     Screen::BeginScene();
     Make(R"({"tag": "MainCamera", "Camera": {}})");
