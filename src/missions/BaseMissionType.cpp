@@ -11,9 +11,9 @@ namespace qv {
 namespace {
 
 template <class Row>
-Ref<Row> CreateRow(std::string_view place, int kind, Ref<SceneObject> parent)
+Ref<Row> CreateRow(std::string_view prefix, int kind, Ref<SceneObject> parent)
 {
-    return Instantiate<Row>(fmt::format("ui/missions/_{}#MissionType{}", place, kind), parent);
+    return Instantiate<Row>(fmt::format("{}{}", prefix, kind), parent);
 }
 
 } // namespace
@@ -26,12 +26,13 @@ BaseMissionType::BaseMissionType(int kind, std::string summary, std::string_view
 
 void BaseMissionType::CreateBeginUI(Ref<SceneObject> parent) const
 {
-    CreateRow<MissionTypeBegin>("begin", type, parent)->SetStringToText(shortDescription, longDescription);
+    CreateRow<MissionTypeBegin>("ui/missions/begin/MissionType", type, parent)
+        ->SetStringToText(shortDescription, longDescription);
 }
 
 void BaseMissionType::CreateBodyUI(Ref<SceneObject> parent)
 {
-    mBody = CreateRow<MissionTypeBody>("body", type, parent);
+    mBody = CreateRow<MissionTypeBody>("ui/missions/body/MissionType", type, parent);
     mBody->SetStringToText(shortDescription);
 }
 
@@ -42,7 +43,7 @@ void BaseMissionType::CreateEndUI(Ref<SceneObject> parent) const
 
 Ref<MissionTypeEnd> BaseMissionType::CreateEndRow(Ref<SceneObject> parent, const std::string& summary) const
 {
-    const auto row = CreateRow<MissionTypeEnd>("end", type, parent);
+    const auto row = CreateRow<MissionTypeEnd>("ui/missions/end/MissionType", type, parent);
     row->SetStringToText(summary, longDescription);
     return row;
 }

@@ -134,5 +134,13 @@ TEST_F(Scene, ContentExpands)
         EXPECT_EQ(Content::Adopt(written).Dump(), expanded);
 }
 
+TEST_F(Scene, AFolderOfTemplatesMayBeOneFile)
+{
+    EXPECT_TRUE(Content::Exists("engine/bases/probeScene"));
+    EXPECT_EQ(Content::Load("engine/bases/probeScene").Dump(), Content::Load("engine/_bases#probeScene").Dump());
+    EXPECT_FALSE(Content::Exists("engine/bases/walker"));
+    EXPECT_FALSE(Content::Exists("engine/others/probeScene"));
+}
+
 } // namespace
 } // namespace qv

@@ -26,9 +26,29 @@ std::string FileOf(std::string_view path)
     return fmt::format("{}.json", path.substr(0, path.find('#')));
 }
 
-/// The document, or its member, as it stands in the file.
-const Json& AsWritten(std::string_view path)
+bool IsFile(const std::string& file)
 {
+    return written.contains(file) || !Locate(file).empty();
+}
+
+/// "ui/missions/begin/MissionType4", which has no file of its own, is the member "MissionType4" of
+/// "ui/missions/_begin.json": a folder of small templates may be written as one file.
+std::string Resolved(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    if (path.find('#') != std::string_view::npos || slash == std::string_view::npos || IsFile(FileOf(path)))
+        return std::string(path);
+    const std::string_view folder = path.substr(0, slash);
+    const size_t parent = folder.rfind('/') + 1;
+    std::string whole = fmt::format("{}_{}", folder.substr(0, parent), folder.substr(parent));
+    return IsFile(FileOf(whole)) ? fmt::format("{}#{}", whole, path.substr(slash + 1)) : std::string(path);
+}
+
+/// The document, or its member, as it stands in the file.
+const Json& AsWritten(std::string_view asked)
+{
+    const std::string resolved = Resolved(asked);
+    const std::string_view path = resolved;
     const std::string file = FileOf(path);
     auto entry = written.find(file);
     if (entry == written.end())
@@ -110,11 +130,13 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     return {paths.begin(), paths.end()};
 }
 
-bool Exists(std::string_view path)
+bool Exists(std::string_view asked)
 {
-    if (expanded.contains(path))
+    if (expanded.contains(asked))
         return true;
-    if (const std::string file = FileOf(path); !written.contains(file) && Locate(file).empty())
+    const std::string resolved = Resolved(asked);
+    const std::string_view path = resolved;
+    if (!IsFile(FileOf(path)))
         return false;
     const size_t hash = path.find('#');
     return hash == std::string_view::npos || AsWritten(path.substr(0, hash)).Find(path.substr(hash + 1)) ||
@@ -126,7 +148,7 @@ const Json& Load(std::string_view path)
     if (const auto entry = expanded.find(path); entry != expanded.end())
         return entry->second;
     Loads::Note("expanded", path);
-    const Json* repeated = RepeatedMember(path);
+    const Json* repeated = RepeatedMember(Resolved(path));
     return expanded.emplace(path, repeated ? *repeated : Expand(AsWritten(path), FollowAsWritten)).first->second;
 }
 
