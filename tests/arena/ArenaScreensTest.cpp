@@ -1,7 +1,9 @@
 #include "arena/ArenaVisitor.h"
 #include "arena/protocol/GameServer.h"
+#include "arena/team/ArenaUnits.h"
 #include "arena/team/TeamPower.h"
 #include "engine/io/Record.h"
+#include "engine/scene/Call.h"
 #include "engine/ui/TextField.h"
 #include "support/CapturedLog.h"
 
@@ -101,6 +103,63 @@ TEST_F(ArenaScreensTest, PickersKeepTheTeamLegalAndTheServerGetsIt)
     const TeamFormation expected{{{90007}, {90002}}, {{63005}, {61004}, {61002}, {63001}}};
     EXPECT_EQ(ArenaSession::_playerInfoPVP.value().teamFormation, Record::ToText(expected));
     EXPECT_EQ(ArenaSession::_playerInfoPVP->Power(), OwnTeamPower(expected));
+}
+
+TEST_F(ArenaScreensTest, APickerFirstMarksTheStoredTeamInItsOwnOrderAndLaterKeepsThePlayersChoice)
+{
+    GameStatic::getHeroPref(90005)->m_unlock = 0;
+    Register("Preselected");
+    ReenterAs([](PlayerInfomation& record) {
+        record.teamFormation = Record::ToText(TeamFormation{{{90005}, {90003}, {90001}}, {{62001}, {61001}}});
+    });
+    const auto marked = [](std::string_view prefix, const std::vector<int>& ids) {
+        std::vector<int> shown;
+        for (const int id : ids) {
+            const Ref<SceneObject> tile = World::Current().FindNamed(std::string(prefix) + std::to_string(id));
+            if (tile->Find("Selected")->IsActive())
+                shown.push_back(id);
+        }
+        return shown;
+    };
+    const std::vector<int> heroes{90001, 90002, 90003, 90004, 90005, 90006, 90007};
+    Press("ShowPlayerInfo");
+
+    // The locked hero is left out, and the order is the tiles' own.
+    Press("OpenHeroSelection");
+    EXPECT_EQ(marked("Hero", heroes), (std::vector{90001, 90003}));
+    Press("CloseDialog");
+    const auto edited = [] {
+        std::vector<int> ids;
+        std::ranges::transform(ArenaSession::editedTeam->heroFormation, std::back_inserter(ids), &HeroFormation::m_ID);
+        return ids;
+    };
+    EXPECT_EQ(edited(), (std::vector{90001, 90003}));
+
+    // A later showing starts from what the player left, not from the stored team.
+    Press("OpenHeroSelection");
+    Press("SelectHero", "Hero90001");
+    Press("SelectHero", "Hero90007");
+    Press("CloseDialog");
+    Press("OpenHeroSelection");
+    EXPECT_EQ(marked("Hero", heroes), (std::vector{90003, 90007}));
+    // Clearing a mark leaves the selection as it is.
+    const Call deselect = Call::On(*World::Current().FindNamed("Hero90003"), "Deselect", nullptr);
+    ASSERT_TRUE(deselect);
+    deselect();
+    EXPECT_EQ(marked("Hero", heroes), (std::vector{90007}));
+    Press("CloseDialog");
+    EXPECT_EQ(edited(), (std::vector{90003, 90007}));
+
+    Press("OpenSoldierSelection");
+    EXPECT_EQ(marked("Soldier", {61001, 61002, 62001, 62002}), (std::vector{61001, 62001}));
+    const int cost = ArenaUnit::FindSoldier(61001)->cost + ArenaUnit::FindSoldier(62001)->cost;
+    EXPECT_TRUE(Shows(fmt::format("({} / 3000)", cost)));
+    Press("CloseDialog");
+    replies.erase("GetUserPVP");
+    Press("CloseDialog");
+
+    const TeamFormation expected{{{90003}, {90007}}, {{61001}, {62001}}};
+    EXPECT_EQ(ArenaSession::_playerInfoPVP.value().teamFormation, Record::ToText(expected));
 }
 
 TEST_F(ArenaScreensTest, ChancesAreNeededToChallengeAndCostFiftyDiamonds)

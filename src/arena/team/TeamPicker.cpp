@@ -19,12 +19,23 @@ public:
             .Required("avatar", &PickerTile::avatar)
             .Required("selectFrame", &PickerTile::selectFrame)
             .Required("lock", &PickerTile::lock)
-            .Required("_levelTxt", &PickerTile::_levelTxt);
+            .Required("_levelTxt", &PickerTile::_levelTxt)
+            .Operation("Deselect", &PickerTile::Deselect);
     }
+
+    /// Shows or hides the mark; the picker keeps the list.
+    void Mark(bool selected)
+    {
+        isSelected = selected;
+        selectFrame->SetActive(selected);
+    }
+
+    /// Clears the mark alone, whatever the picker holds.
+    void Deselect() { Mark(false); }
 
     int id = 0;
     bool isLocked = true;
-    Ref<SceneObject> selectFrame;
+    bool isSelected = false;
 
 protected:
     void ShowRecord(const auto* record)
@@ -38,6 +49,7 @@ protected:
     void Toggle() { Object().GetComponentInParent<TeamPicker>()->Toggle(*this); }
 
 private:
+    Ref<SceneObject> selectFrame;
     Ref<Image> avatar;
     Ref<SceneObject> lock;
     Ref<Text> _levelTxt;
@@ -49,20 +61,20 @@ void TeamPicker::OnStart()
     for (const Ref<PickerTile> tile : Object().GetComponentsInChildren<PickerTile>()) {
         if (std::ranges::find(stored, tile->id, &HeroFormation::m_ID) != stored.end())
             Toggle(*tile);
+        else
+            tile->Deselect();
     }
 }
 
 void TeamPicker::Toggle(PickerTile& tile)
 {
-    const auto place = std::ranges::find(selected, Ref(&tile));
-    const bool isSelected = place != selected.end();
-    if (tile.isLocked || !(isSelected ? MayDeselect() : Admit(tile)))
+    if (tile.isLocked || !(tile.isSelected ? MayDeselect() : Admit(tile)))
         return;
-    if (isSelected)
-        selected.erase(place);
+    if (tile.isSelected)
+        std::erase(selected, Ref(&tile));
     else
         selected.emplace_back(&tile);
-    tile.selectFrame->SetActive(!isSelected);
+    tile.Mark(!tile.isSelected);
 }
 
 void TeamPicker::CloseDialog()
