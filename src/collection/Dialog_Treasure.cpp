@@ -215,8 +215,16 @@ private:
         return paid;
     }
 
-    static void GetTreasureGaren() { Dialog_View::Show(std::array{Chests::Get().silverGift.Grant()}); }
-    static void GetGoldTreasure() { Dialog_View::Show(std::array{Chests::Get().goldGift.Grant()}); }
+    static void GetTreasureGaren() { GiveGift(Chests::Get().silverGift); }
+    static void GetGoldTreasure() { GiveGift(Chests::Get().goldGift); }
+
+    /// The step that hands out a gift is stored as soon as it is taken, and so the gift is too: a game that ends
+    /// before the next save would otherwise keep the step without what it gave.
+    static void GiveGift(const Reward& gift)
+    {
+        Dialog_View::Show(std::array{gift.Grant()});
+        DataManager::SaveGame();
+    }
 
     static bool IsDue(const Lesson& lesson)
     {

@@ -2,6 +2,7 @@
 #include "collection/CollectionFixture.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Preferences.h"
+#include "frontend/tutorial/Tutorials.h"
 #include "state/DataManager.h"
 
 namespace qv {
@@ -127,6 +128,34 @@ TEST_F(Treasure, ALongWaitDoesNotDriftAndATimeInTheFutureFreesNothing)
     player.Wait(120.4f);
     EXPECT_EQ(Caption("Gold/Time"), "19:57:58");
     EXPECT_EQ(Caption("Silver/Open/Label"), "(diamond)60");
+}
+
+TEST_F(Treasure, ATutorialGiftIsOnDiskAsSoonAsItsStep)
+{
+    struct Lesson {
+        int step;
+        int& (*held)();
+    };
+    for (const Lesson& lesson : {Lesson{13, []() -> int& { return GameStatic::HeroPrefs.front().m_soul; }},
+                                 Lesson{24, []() -> int& { return GameStatic::Potion; }}}) {
+        SCOPED_TRACE(lesson.step);
+        for (int step = 0; step < Tutorials::kStepCount; ++step)
+            GameStatic::Tutorials.at(step) = step < lesson.step ? 1 : 0;
+        DataManager::SaveTutorial();
+        const int before = lesson.held();
+        Open("OnClickTreasure");
+        const ButtonQuery overlay{"UITutorial.OnClick", {}, {}};
+        ASSERT_TRUE(player.Until([&overlay] { return !Driver::FindButtons(overlay).empty(); }, 3));
+        Press(overlay.operation);
+        const int given = lesson.held() - before;
+        EXPECT_GT(given, 0);
+
+        // What a game that is killed now would start with.
+        Preferences::Open(game.DataFolder());
+        DataManager::LoadGame();
+        EXPECT_EQ(GameStatic::Tutorials.at(lesson.step), 1);
+        EXPECT_EQ(lesson.held(), before + given);
+    }
 }
 
 TEST_F(Treasure, TheBigChestGrantsWhatItsCardsShowWithinTheirRanges)
