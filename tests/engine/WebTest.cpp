@@ -1,4 +1,5 @@
 #include "engine/net/Web.h"
+#include "engine/io/Files.h"
 
 #include <thread>
 
@@ -16,16 +17,20 @@ protected:
     {
         Web::Close();
         server.stop();
+        if (secure)
+            secure->stop();
         if (listener.joinable())
             listener.join();
     }
 
     /// The server's address, without a scheme.
-    std::string Listen()
+    std::string Listen() { return Listen(server); }
+
+    std::string Listen(httplib::Server& other)
     {
-        const int port = server.bind_to_any_port("127.0.0.1");
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
+        const int port = other.bind_to_any_port("127.0.0.1");
+        listener = std::thread([&other] { other.listen_after_bind(); });
+        while (!other.is_running())
             std::this_thread::yield();
         return "127.0.0.1:" + std::to_string(port);
     }
@@ -40,6 +45,7 @@ protected:
     }
 
     httplib::Server server;
+    std::optional<httplib::SSLServer> secure;
     std::thread listener;
 };
 
@@ -90,6 +96,38 @@ TEST_F(WebTest, SpeaksHttpWithinItsLimits)
     EXPECT_THAT(Finished(Web::Get(host + "/huge")).Error(), HasSubstr("too large"));
     EXPECT_THAT(Finished(Web::Get(host + "/to-file")).Error(), HasSubstr("protocol"));
     EXPECT_THAT(Finished(Web::Get("file:///proc/version")).Error(), HasSubstr("protocol"));
+}
+
+TEST_F(WebTest, AnHttpsServerThatNoAuthorityVouchesForIsATransportError)
+{
+    // A certificate made for this test alone, right for the address but signed by nobody that the system trusts.
+    const TemporaryFolder folder;
+    const std::string certificate = (folder.Path() / "certificate.pem").string();
+    const std::string key = (folder.Path() / "key.pem").string();
+    const std::string make = fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                                         "-days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+                                         "-keyout '{}' -out '{}' 2>/dev/null",
+                                         key, certificate);
+    ASSERT_EQ(std::system(make.c_str()), 0) << "the openssl command is needed";
+
+    secure.emplace(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(secure->is_valid());
+    secure->Get("/", [](const httplib::Request&, httplib::Response& reply) { reply.body = "secret"; });
+    const std::string host = Listen(*secure);
+
+    // The server answers one that trusts its certificate, so it is only the trust that the client lacks.
+    httplib::SSLClient trusting("127.0.0.1", std::stoi(host.substr(host.find(':') + 1)));
+    trusting.set_ca_cert_path(certificate.c_str());
+    trusting.set_connection_timeout(5);
+    trusting.set_read_timeout(5);
+    const httplib::Result answer = trusting.Get("/");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->body, "secret");
+
+    const WebRequest request = Finished(Web::Get("https://" + host + "/"));
+    EXPECT_TRUE(request.Failed());
+    EXPECT_THAT(request.Error(), HasSubstr("certificate"));
+    EXPECT_EQ(request.Text(), "");
 }
 
 } // namespace
