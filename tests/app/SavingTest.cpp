@@ -6,6 +6,7 @@
 #include "state/GameStatic.h"
 #include "support/CapturedLog.h"
 #include "support/TestGame.h"
+#include "support/VirtualDisplay.h"
 
 #include <csignal>
 #include <thread>
@@ -46,12 +47,28 @@ public:
     /// Waits for the next number; false when there will be none.
     bool Read(int& number) const { return read(ends[0], &number, sizeof number) == sizeof number; }
 
+    pid_t Id() const { return process; }
+
     /// The wait status.
     int Stop(int signal)
     {
         kill(process, signal);
         int status = -1;
         waitpid(std::exchange(process, 0), &status, 0);
+        return status;
+    }
+
+    /// The wait status once it has ended by itself, or killed after `limit`.
+    int Wait(std::chrono::milliseconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = -1;
+        while (waitpid(process, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return Stop(SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        process = 0;
         return status;
     }
 
@@ -161,34 +178,81 @@ TEST_F(SavingTest, AFailingSaveIsShownOnceAndMadeUpFor)
     EXPECT_EQ(LoadNumber(), 8);
 }
 
-TEST_F(SavingTest, TheProgramSavesWhenItIsToldToEnd)
-{
-    {
-        const TestGame first(options);
-        LoadProgress();
-    }
-    // Nothing but quitting brings this entry back while the title shows.
-    Preferences::Open(folder.Path());
-    Preferences::DeleteKey("PVPCoin");
-    Preferences::Close();
+/// The real program, with progress of its own that only quitting stores again.
+class EndingTest : public SavingTest {
+protected:
+    static constexpr int kNumber = 42;
+    static constexpr auto kLimit = 120s;
+    static constexpr auto kLimitAfterClosing = 30s;
+    /// Nothing but quitting brings this entry back while the title shows.
+    static constexpr const char* kRestoredKey = "PVPCoin";
 
-    const std::string program = Files::ProgramFolder() / "qelvarn";
-    ForkedProcess game([&](int) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        // The window loads the system's GL driver and unloads it at the end, after which the leak checker can no
-        // longer tell whose its allocations were. This test is about saving; the game's own leaks are checked in
-        // the process of the other tests.
-        const char* leakOptions = getenv("LSAN_OPTIONS");
-        setenv("LSAN_OPTIONS", (std::string(leakOptions ? leakOptions : "") + ":detect_leaks=0").c_str(), 1);
-        execl(program.c_str(), program.c_str(), "--data-dir", folder.Path().c_str(), nullptr);
-    });
-    const auto stored = [this](const char* key) { return Files::Read(file)->find(key) != std::string::npos; };
-    for (int tenths = 0; tenths < 1200 && !stored("_lastDateTime1"); ++tenths)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(stored("PVPCoin"));
-    EXPECT_EQ(game.Stop(SIGTERM), 0);
-    EXPECT_TRUE(stored("PVPCoin"));
+    /// Starts the game, on `display` or else with nothing to show its window on, and waits for the title.
+    void Start(const char* display)
+    {
+        {
+            const TestGame first(options);
+            LoadProgress();
+            SaveNumber(kNumber);
+        }
+        Preferences::Open(folder.Path());
+        Preferences::DeleteKey(kRestoredKey);
+        Preferences::Close();
+
+        const std::string program = Files::ProgramFolder() / "qelvarn";
+        game.emplace([&](int) {
+            if (display) {
+                setenv("DISPLAY", display, 1);
+                unsetenv("SDL_VIDEODRIVER");
+            } else {
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            }
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            // The window loads the system's GL driver and unloads it at the end, after which the leak checker can no
+            // longer tell whose its allocations were. This test is about saving; the game's own leaks are checked in
+            // the process of the other tests.
+            const char* leakOptions = getenv("LSAN_OPTIONS");
+            setenv("LSAN_OPTIONS", (std::string(leakOptions ? leakOptions : "") + ":detect_leaks=0").c_str(), 1);
+            execl(program.c_str(), program.c_str(), "--data-dir", folder.Path().c_str(), nullptr);
+        });
+        const auto deadline = std::chrono::steady_clock::now() + kLimit;
+        while (!Stored("_lastDateTime1") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(Stored("_lastDateTime1")) << "the title did not show";
+        EXPECT_FALSE(Stored(kRestoredKey));
+    }
+
+    /// The game has ended well, and what it held is on disk and loads again.
+    void ExpectSaved(int status) const
+    {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "wait status " << status;
+        EXPECT_TRUE(Stored(kRestoredKey));
+        const CapturedLog log;
+        const TestGame again(options);
+        LoadProgress();
+        EXPECT_EQ(log.text, "");
+        EXPECT_EQ(GameStatic::diamond, kNumber);
+        EXPECT_EQ(GameStatic::HeroPrefs.front().m_soul, kNumber);
+    }
+
+    bool Stored(const char* key) const { return Files::Read(file).value_or("").find(key) != std::string::npos; }
+
+    std::optional<ForkedProcess> game;
+};
+
+TEST_F(EndingTest, TheProgramSavesWhenItIsToldToEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(nullptr));
+    ExpectSaved(game->Stop(SIGTERM));
+}
+
+TEST_F(EndingTest, TheProgramSavesWhenItsWindowIsClosed)
+{
+    const VirtualDisplay display;
+    ASSERT_NO_FATAL_FAILURE(Start(display.Name().c_str()));
+    ASSERT_TRUE(display.CloseWindowOf(game->Id(), 10s)) << "no window on " << display.Name();
+    ExpectSaved(game->Wait(kLimitAfterClosing));
 }
 
 } // namespace
