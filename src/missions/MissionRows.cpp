@@ -8,15 +8,9 @@
 namespace qv {
 namespace {
 
-/// A figure of two parts comes with an empty line between them, for which a row has no room.
 void Write(const Ref<Text>& label, std::string_view text)
 {
-    constexpr std::string_view kGap = "\r\n\r\n";
-    if (!label)
-        return;
-    if (const size_t gap = text.find(kGap); gap != std::string_view::npos)
-        label->SetText(std::string(text).replace(gap, kGap.size(), "\n"));
-    else
+    if (label)
         label->SetText(text);
 }
 

@@ -167,5 +167,29 @@ TEST(MissionRows, AProgressRowKeepsItsFirstResult)
     EXPECT_THAT(TextsOf(*bare), Contains("3/25"));
 }
 
+TEST(MissionRows, AFigureOfTwoPartsKeepsItsEmptyLineAndItsSizeInsideEachRow)
+{
+    TestBattle battle;
+    const Ref<SceneObject> place = World::Current().CreateObject("Rows", &TestBattle::Director().uiManager->Object());
+    const std::string figureText = "0/2600\r\n\r\n200s";
+    const std::string sentence = "Earn 2600 gold in 200 seconds";
+    const auto briefing = Instantiate<MissionTypeBegin>("ui/missions/_begin#MissionType7", place);
+    const auto result = Instantiate<MissionTypeEnd>("ui/missions/_end#MissionType7", place);
+    const auto standing = Instantiate<MissionTypeBody>("ui/missions/_body#MissionType4", place);
+    briefing->SetStringToText(figureText, sentence);
+    result->SetStringToText(figureText, sentence);
+    standing->SetStringToText(figureText);
+
+    // The font sizes of the templates: the figure is not made smaller to fit.
+    for (const auto& [row, fontSize] : {std::pair<Ref<Component>, float>{briefing, 19}, {result, 19}, {standing, 15}}) {
+        const Ref<Text> figure = row->Object().Find("Figure")->GetComponent<Text>();
+        SCOPED_TRACE(figure->GetText());
+        EXPECT_EQ(figure->GetText(), figureText);
+        EXPECT_FALSE(figure->Overflows());
+        EXPECT_FLOAT_EQ(figure->DrawnFontSize(), fontSize);
+        EXPECT_LE(figure->ContentSize().y, row->Object().Size().y);
+    }
+}
+
 } // namespace
 } // namespace qv
