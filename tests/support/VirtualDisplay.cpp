@@ -96,14 +96,20 @@ bool SendClose(const std::string& name, pid_t process, Clock::time_point deadlin
 VirtualDisplay::VirtualDisplay()
 {
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0 || (server = fork()) < 0)
+    if (pipe(ends.data()) != 0)
         throw std::runtime_error("cannot start Xvfb");
+    // Made before the fork, after which only plain system calls are safe.
+    const std::string descriptor = std::to_string(ends[1]);
+    if ((server = fork()) < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        throw std::runtime_error("cannot start Xvfb");
+    }
     if (server == 0) {
         close(ends[0]);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        const std::string descriptor = std::to_string(ends[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
                nullptr);
         _exit(EXIT_FAILURE);
