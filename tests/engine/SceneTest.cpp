@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Signal.h"
 #include "support/CapturedLog.h"
 
 namespace qv {
@@ -132,6 +133,67 @@ TEST_F(Scene, ContentExpands)
     };
     for (const auto& [written, expanded] : cases)
         EXPECT_EQ(Content::Adopt(written).Dump(), expanded);
+}
+
+/// Too large to be kept inside a std::function, so it lives on the heap; counts its copies.
+struct CountedListener {
+    std::string name;
+    std::vector<std::string>* heard;
+    int* copies;
+    std::function<void()> reaction;
+
+    CountedListener(std::string name, std::vector<std::string>& heard, int& copies, std::function<void()> reaction = {})
+        : name(std::move(name)), heard(&heard), copies(&copies), reaction(std::move(reaction))
+    {
+    }
+    CountedListener(const CountedListener& other)
+        : name(other.name), heard(other.heard), copies(other.copies), reaction(other.reaction)
+    {
+        ++*copies;
+    }
+    CountedListener(CountedListener&&) = default;
+
+    void operator()() const
+    {
+        if (reaction)
+            reaction();
+        // Read after the reaction, which may have moved the list of listeners.
+        heard->push_back(name);
+    }
+};
+
+TEST_F(Scene, ASignalRunsItsListenersWithoutCopyingThemAndWhileTheyAddOthers)
+{
+    Signal<> signal;
+    std::vector<std::string> heard;
+    int copies = 0;
+    const Ref<Probe> first = MakeProbe();
+    const Ref<Probe> second = MakeProbe();
+    std::vector<Ref<Probe>> latecomers;
+    int depth = 0;
+    signal.Add(*first, CountedListener("first", heard, copies, [&] {
+        if (depth++ > 0)
+            return;
+        for (int i = 0; i < 40; ++i) {
+            latecomers.push_back(MakeProbe());
+            signal.Add(*latecomers.back(), CountedListener("late", heard, copies));
+        }
+        signal();
+    }));
+    signal.Add(*second, CountedListener("second", heard, copies));
+
+    signal();
+    ASSERT_EQ(heard.size(), 44u);
+    EXPECT_EQ(heard[0], "first") << "the inner call runs the listener that is running further out";
+    EXPECT_EQ(heard[1], "second");
+    EXPECT_EQ(std::ranges::count(heard, "late"), 40) << "added before the inner call began";
+    EXPECT_EQ(heard[42], "first");
+    EXPECT_EQ(heard[43], "second") << "the outer call leaves the latecomers for the next time";
+
+    heard.clear();
+    signal();
+    EXPECT_EQ(heard.size(), 42u) << "every listener is still there, the running one included";
+    EXPECT_EQ(copies, 0);
 }
 
 TEST_F(Scene, AFolderOfTemplatesMayBeOneFile)

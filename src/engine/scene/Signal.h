@@ -35,17 +35,56 @@ public:
         ++firing;
         for (size_t i = 0, count = listeners.size(); i < count; ++i) {
             if (const Component* owner = listeners[i].owner.Get()) {
-                const auto action = listeners[i].action;
-                Guarded(*owner, [&] { action(args...); });
+                const Running running(listeners, i);
+                Guarded(*owner, [&] { running(args...); });
             }
         }
         --firing;
     }
 
 private:
+    using Action = std::function<void(Args...)>;
+
     struct Listener {
         Ref<Component> owner;
-        std::function<void(Args...)> action;
+        Action action;
+        /// Where the action waits while it runs, when a call further out is running it.
+        Action* running = nullptr;
+    };
+
+    /// A listener that runs may add others and so move the list. Its action waits on the stack meanwhile, moved
+    /// rather than copied so that a closure kept on the heap stays where it is, and goes back when it returns.
+    /// Nothing is erased while the signal fires, so the index still names that listener then.
+    class Running {
+    public:
+        Running(std::vector<Listener>& listeners, size_t index) : listeners(listeners), index(index)
+        {
+            Listener& listener = listeners[index];
+            if (listener.running) {
+                outer = listener.running;
+                return;
+            }
+            own = std::move(listener.action);
+            listener.running = &own;
+        }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running()
+        {
+            if (outer)
+                return;
+            Listener& listener = listeners[index];
+            listener.running = nullptr;
+            listener.action = std::move(own);
+        }
+
+        void operator()(Args... args) const { (outer ? *outer : own)(args...); }
+
+    private:
+        std::vector<Listener>& listeners;
+        size_t index;
+        Action own;
+        Action* outer = nullptr;
     };
 
     std::vector<Listener> listeners;
