@@ -68,8 +68,8 @@ void CameraManager::OnCreate()
 
 void CameraManager::OnEnable()
 {
-    EventManager::RegisterListener(EventID::Bag::ACTION, *this, &CameraManager::OnBagAction);
-    EventManager::RegisterListener(EventID::Support::SKILL, *this, &CameraManager::OnSupportSkill);
+    EventManager::RegisterListener<&CameraManager::OnBagAction>(EventID::Bag::ACTION, *this);
+    EventManager::RegisterListener<&CameraManager::OnSupportSkill>(EventID::Support::SKILL, *this);
 }
 
 void CameraManager::OnDisable()

@@ -40,7 +40,7 @@ void CampAController::Describe(Schema<CampAController>& schema)
 
 void CampAController::OnEnable()
 {
-    EventManager::RegisterListener(EventID::CampA::UPGRADE_SUCCESS, *this, &CampAController::OnUpgradeSuccess);
+    EventManager::RegisterListener<&CampAController::OnUpgradeSuccess>(EventID::CampA::UPGRADE_SUCCESS, *this);
 }
 
 void CampAController::OnDisable()

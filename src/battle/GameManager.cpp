@@ -122,8 +122,8 @@ void GameManager::OnEnable()
     if (isPVPMode)
         return;
     if (!GameStatic::isArenaMode)
-        EventManager::RegisterListener(EventID::GameState::START, *this, &GameManager::OnGameStart);
-    EventManager::RegisterListener(EventID::CampA::UPGRADE_SUCCESS, *this, &GameManager::OnUpgradeSuccessCampA);
+        EventManager::RegisterListener<&GameManager::OnGameStart>(EventID::GameState::START, *this);
+    EventManager::RegisterListener<&GameManager::OnUpgradeSuccessCampA>(EventID::CampA::UPGRADE_SUCCESS, *this);
 }
 
 void GameManager::OnDisable()

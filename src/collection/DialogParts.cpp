@@ -27,7 +27,7 @@ public:
 
     void OnEnable() override
     {
-        EventManager::RegisterListener(EventID::Currency::diamond, *this, &Wallet::Show);
+        EventManager::RegisterListener<&Wallet::Show>(EventID::Currency::diamond, *this);
         Show();
     }
 

@@ -23,7 +23,7 @@ public:
     void OnEnable() override
     {
         for (const EventKey& event : events)
-            EventManager::RegisterListener(event, *this, &RedDot::DetectNotification);
+            EventManager::RegisterListener<&RedDot::DetectNotification>(event, *this);
     }
 
 protected:

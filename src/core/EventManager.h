@@ -69,16 +69,17 @@ public:
     static void RegisterListener(const EventKey& key, Component& owner,
                                  std::function<void(const EventParam&)> listener);
 
-    /// For a member function, which may leave out the parameter: `RegisterListener(key, *this, &Hud::OnGoldValue)`.
-    template <class Owner, class Member>
-    requires std::is_member_function_pointer_v<Member>
-    static void RegisterListener(const EventKey& key, Owner& owner, Member listener)
+    /// For a member function, which may leave out the parameter: `RegisterListener<&Hud::OnGoldValue>(key, *this)`.
+    /// The member is part of the type, so that the closure holds the owner alone and needs no allocation.
+    template <auto Listener, class Owner>
+    requires std::is_member_function_pointer_v<decltype(Listener)>
+    static void RegisterListener(const EventKey& key, Owner& owner)
     {
-        RegisterListener(key, owner, [&owner, listener]([[maybe_unused]] const EventParam& param) {
-            if constexpr (std::is_invocable_v<Member, Owner&>)
-                (owner.*listener)();
+        RegisterListener(key, owner, [&owner]([[maybe_unused]] const EventParam& param) {
+            if constexpr (std::is_invocable_v<decltype(Listener), Owner&>)
+                (owner.*Listener)();
             else
-                (owner.*listener)(param);
+                (owner.*Listener)(param);
         });
     }
 

@@ -64,7 +64,7 @@ void PlayerController::OnEnable()
     navAgent->navigationStarted.Add(*this, [this] { SetRunning(true); });
     navAgent->destinationReached.Add(*this, [this] { OnDestinationReached(); });
     navAgent->destinationInvalid.Add(*this, [this] { SetRunning(false); });
-    EventManager::RegisterListener(SkillKey(), *this, &PlayerController::OnAttackSkill);
+    EventManager::RegisterListener<&PlayerController::OnAttackSkill>(SkillKey(), *this);
 }
 
 void PlayerController::OnDisable()

@@ -54,7 +54,7 @@ BossController::BossController() : EnemyFighter(kBossRays)
 void BossController::OnEnable()
 {
     EnemyFighter::OnEnable();
-    EventManager::RegisterListener(EventID::GameState::LAST_WAVE, *this, &BossController::OnGameLastWave);
+    EventManager::RegisterListener<&BossController::OnGameLastWave>(EventID::GameState::LAST_WAVE, *this);
 }
 
 void BossController::OnStart()

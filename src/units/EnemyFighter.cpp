@@ -46,7 +46,7 @@ void EnemyFighter::OnLoad()
 
 void EnemyFighter::OnEnable()
 {
-    EventManager::RegisterListener(EventID::GameState::END, *this, &EnemyFighter::GameEnded);
+    EventManager::RegisterListener<&EnemyFighter::GameEnded>(EventID::GameState::END, *this);
     navAgent->destinationReached.Add(*this, [this] { OnDestinationReached(); });
 }
 

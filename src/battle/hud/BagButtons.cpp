@@ -91,7 +91,7 @@ void BtnItemBag::Describe(Schema<BtnItemBag>& schema)
 void BtnItemBag::OnEnable()
 {
     UpdateUI();
-    EventManager::RegisterListener(EventID::Bag::PICK, *this, &BtnItemBag::OnPick);
+    EventManager::RegisterListener<&BtnItemBag::OnPick>(EventID::Bag::PICK, *this);
 }
 
 void BtnItemBag::OnDisable()

@@ -58,7 +58,7 @@ void BtnSummon::InitView(int national, EnumID::SoldierID summonId)
 
 void BtnSummon::OnEnable()
 {
-    EventManager::RegisterListener(EventID::Currency::gold, *this, &BtnSummon::OnGoldValue);
+    EventManager::RegisterListener<&BtnSummon::OnGoldValue>(EventID::Currency::gold, *this);
     EventManager::RegisterListener(summonID, *this, [this](const EventParam&) { SetCost(cost - PriceStep()); });
 }
 

@@ -55,11 +55,11 @@ void UICampA::Describe(Schema<UICampA>& schema)
 
 void UICampA::OnEnable()
 {
-    EventManager::RegisterListener(EventID::CampA::OPEN_UI, *this, &UICampA::OpenUI);
-    EventManager::RegisterListener(EventID::CampA::CLOSE_UI, *this, &UICampA::CloseUI);
-    EventManager::RegisterListener(EventID::Currency::gold, *this, &UICampA::OnGoldValue);
+    EventManager::RegisterListener<&UICampA::OpenUI>(EventID::CampA::OPEN_UI, *this);
+    EventManager::RegisterListener<&UICampA::CloseUI>(EventID::CampA::CLOSE_UI, *this);
+    EventManager::RegisterListener<&UICampA::OnGoldValue>(EventID::Currency::gold, *this);
     // An upgrade bought while the panel was still opening must not leave it up with lapsed offers.
-    EventManager::RegisterListener(EventID::CampA::UPGRADE_SUCCESS, *this, &UICampA::Close);
+    EventManager::RegisterListener<&UICampA::Close>(EventID::CampA::UPGRADE_SUCCESS, *this);
 }
 
 void UICampA::OnDisable()
@@ -124,7 +124,7 @@ void BtnUnlockSummon::Describe(Schema<BtnUnlockSummon>& schema)
 
 void BtnUnlockSummon::OnEnable()
 {
-    EventManager::RegisterListener(EventID::Currency::gold, *this, &BtnUnlockSummon::OnGoldValue);
+    EventManager::RegisterListener<&BtnUnlockSummon::OnGoldValue>(EventID::Currency::gold, *this);
     InitView();
 }
 

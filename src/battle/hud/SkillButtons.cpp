@@ -107,8 +107,8 @@ BtnSkill::BtnSkill()
 void BtnSkill::OnEnable()
 {
     SkillButton::OnEnable();
-    EventManager::RegisterListener(EventID::Player::ACTIVE, *this, &BtnSkill::OnHeroActive);
-    EventManager::RegisterListener(EventID::Player::DEAD, *this, &BtnSkill::OnHeroDead);
+    EventManager::RegisterListener<&BtnSkill::OnHeroActive>(EventID::Player::ACTIVE, *this);
+    EventManager::RegisterListener<&BtnSkill::OnHeroDead>(EventID::Player::DEAD, *this);
     if (type == 1) {
         Invoke(kTutorialDelay,
                [this] { OfferTutorial(kFirstSkillStep, Object(), kSkillHighlight, [this] { OnClickSkill1(); }); });

@@ -118,13 +118,13 @@ void UIManager::OnCreate()
 
 void UIManager::OnEnable()
 {
-    EventManager::RegisterListener(EventID::GameState::START, *this, &UIManager::OnGameStart);
-    EventManager::RegisterListener(EventID::GameState::END, *this, &UIManager::OnGameWined);
-    EventManager::RegisterListener(EventID::Currency::gold, *this, &UIManager::OnGoldValue);
-    EventManager::RegisterListener(EventID::Currency::diamond, *this, &UIManager::OnDiamondValue);
-    EventManager::RegisterListener(EventID::Player::HP_CHANGED, *this, &UIManager::OnHpPlayerChanged);
-    EventManager::RegisterListener(EventID::CampA::HP_CHANGED, *this, &UIManager::OnHpCampAChanged);
-    EventManager::RegisterListener(EventID::CampA::CURRENT_HP_CHANGED, *this, &UIManager::OnCurrentHpCampAChanged);
+    EventManager::RegisterListener<&UIManager::OnGameStart>(EventID::GameState::START, *this);
+    EventManager::RegisterListener<&UIManager::OnGameWined>(EventID::GameState::END, *this);
+    EventManager::RegisterListener<&UIManager::OnGoldValue>(EventID::Currency::gold, *this);
+    EventManager::RegisterListener<&UIManager::OnDiamondValue>(EventID::Currency::diamond, *this);
+    EventManager::RegisterListener<&UIManager::OnHpPlayerChanged>(EventID::Player::HP_CHANGED, *this);
+    EventManager::RegisterListener<&UIManager::OnHpCampAChanged>(EventID::CampA::HP_CHANGED, *this);
+    EventManager::RegisterListener<&UIManager::OnCurrentHpCampAChanged>(EventID::CampA::CURRENT_HP_CHANGED, *this);
     Platform::Current().store.userAttemptedToRate.Add(*this, &UIManager::OnUserAttemptToRate);
 }
 

@@ -172,7 +172,7 @@ public:
 
     void OnEnable() override
     {
-        EventManager::RegisterListener(EventID::GameState::START, *this, &TowerB3::OnGameStart);
+        EventManager::RegisterListener<&TowerB3::OnGameStart>(EventID::GameState::START, *this);
     }
     void OnDisable() override { EventManager::RemoveListeners(*this); }
 

@@ -93,9 +93,9 @@ void SceneWidget::OnCreate()
 
 void SceneWidget::OnEnable()
 {
-    EventManager::RegisterListener(EventID::SceneWidget::OnFlag, *this, &SceneWidget::OnFlag);
-    EventManager::RegisterListener(EventID::SceneWidget::OnClickFlag, *this, &SceneWidget::OnClickFlag);
-    EventManager::RegisterListener(EventID::Currency::diamond, *this, &SceneWidget::UpdateDiamond);
+    EventManager::RegisterListener<&SceneWidget::OnFlag>(EventID::SceneWidget::OnFlag, *this);
+    EventManager::RegisterListener<&SceneWidget::OnClickFlag>(EventID::SceneWidget::OnClickFlag, *this);
+    EventManager::RegisterListener<&SceneWidget::UpdateDiamond>(EventID::Currency::diamond, *this);
     btnGift->SetActive(true);
 }
 
