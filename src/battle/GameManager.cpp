@@ -237,10 +237,10 @@ BaseMission* GameManager::GetMissionType(int stages) const
     return missions->OfStage(stages);
 }
 
-std::vector<BaseMissionType*> GameManager::CurrentObjectives() const
+ObjectiveList GameManager::CurrentObjectives() const
 {
     const BaseMission* set = GetMissionType(GameStatic::curStageNum);
-    return set ? set->ObjectivesOf(GameStatic::curStageMode) : std::vector<BaseMissionType*>();
+    return set ? set->ObjectivesOf(GameStatic::curStageMode) : ObjectiveList();
 }
 
 void GameManager::UpdateObjectives() const

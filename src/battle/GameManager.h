@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "missions/Missions.h"
 
 #include <array>
 #include <map>
@@ -8,12 +9,9 @@
 namespace qv {
 
 class AllyFighter;
-class BaseMission;
-class BaseMissionType;
 class Dialog_Loading;
 class MapObjects;
 class MinimapController;
-class Missions;
 class PlayerController;
 class PVPController;
 class SoldierController;
@@ -57,7 +55,7 @@ public:
     /// Null for a stage without objectives.
     BaseMission* GetMissionType(int stages) const;
     /// The objectives of the stage and mode being played.
-    std::vector<BaseMissionType*> CurrentObjectives() const;
+    ObjectiveList CurrentObjectives() const;
     /// Updates those objectives.
     void UpdateObjectives() const;
     /// Read as the share of its regeneration that the hero keeps, but set in percent.

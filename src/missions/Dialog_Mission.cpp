@@ -11,10 +11,10 @@
 namespace qv {
 namespace {
 
-std::vector<BaseMissionType*> ObjectivesOf(int mode)
+ObjectiveList ObjectivesOf(int mode)
 {
     const BaseMission* set = GameManager::Instance->GetMissionType(GameStatic::curStageNum);
-    return set ? set->ObjectivesOf(mode) : std::vector<BaseMissionType*>();
+    return set ? set->ObjectivesOf(mode) : ObjectiveList();
 }
 
 } // namespace

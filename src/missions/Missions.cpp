@@ -4,16 +4,13 @@
 
 namespace qv {
 
-std::vector<BaseMissionType*> BaseMission::ObjectivesOf(int mode) const
+ObjectiveList BaseMission::ObjectivesOf(int mode) const
 {
-    std::vector<BaseMissionType*> objectives;
-    if (mode == 2) {
-        objectives.push_back(package1.get());
-    } else if (mode == 3) {
-        for (const auto& objective : package2)
-            objectives.push_back(objective.get());
-    }
-    return objectives;
+    if (mode == 2)
+        return ObjectiveList(std::span(&package1, 1), {});
+    if (mode == 3)
+        return ObjectiveList(std::span(package2), {});
+    return {};
 }
 
 Missions::Missions()

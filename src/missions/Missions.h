@@ -3,14 +3,24 @@
 #include "missions/BaseMissionType.h"
 
 #include <array>
+#include <ranges>
+#include <span>
 
 namespace qv {
+
+/// An objective as its readers take it.
+struct ObjectivePointer {
+    BaseMissionType* operator()(const std::unique_ptr<BaseMissionType>& objective) const { return objective.get(); }
+};
+
+/// The objectives of a star mode, read in place from their set, so that asking for them costs no allocation.
+using ObjectiveList = std::ranges::transform_view<std::span<const std::unique_ptr<BaseMissionType>>, ObjectivePointer>;
 
 /// The objectives of one stage.
 class BaseMission {
 public:
     /// Those of a star mode, in their order; none for the first mode.
-    std::vector<BaseMissionType*> ObjectivesOf(int mode) const;
+    ObjectiveList ObjectivesOf(int mode) const;
 
     /// Of the second star mode.
     std::unique_ptr<BaseMissionType> package1;

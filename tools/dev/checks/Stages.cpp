@@ -76,7 +76,7 @@ struct TowerCount {
 };
 
 /// The highest gold cap that a set of objectives lets the castle reach.
-int HighestGoldCap(const std::vector<BaseMissionType*>& objectives)
+int HighestGoldCap(const ObjectiveList& objectives)
 {
     const auto list = std::ranges::find(objectives, MissionKind::kOnlyListedSoldiers, &BaseMissionType::type);
     return Formula::CalcMaxGoldInGame(list == objectives.end() ? kMaxCastleLevel
@@ -84,7 +84,7 @@ int HighestGoldCap(const std::vector<BaseMissionType*>& objectives)
 }
 
 void CheckObjectiveSet(ContentCheck& check, const std::string& name, const LevelItemBase& stage,
-                       const std::vector<BaseMissionType*>& objectives)
+                       const ObjectiveList& objectives)
 {
     const TowerCount towers(check, stage);
     const float lastWaveAt = static_cast<float>(stage.enemies.size() - 1) * kMeanWavePace;
