@@ -66,7 +66,10 @@ public:
         if (_elapsedTime < duration && !hasCompleted) {
             _elapsedTime += Time::Delta();
             _value = Count();
-            mBody->SetStringToText(Standing(type, _value, target, duration - _elapsedTime));
+            // Written every update, so it is put together where it costs no allocation.
+            fmt::memory_buffer standing;
+            Standing(std::back_inserter(standing), type, _value, target, duration - _elapsedTime);
+            mBody->SetStringToText({standing.data(), standing.size()});
             mBody->UpdateProgress(Progress());
         }
         CheckComplete();
@@ -75,10 +78,18 @@ public:
     float Progress() const override { return 1 - _elapsedTime / duration; }
 
 private:
+    template <class Out>
+    static Out Standing(Out out, int kind, int count, int wanted, float secondsLeft)
+    {
+        return kind == kTowersInTime ? fmt::format_to(out, "{}/{}", count, wanted)
+                                     : fmt::format_to(out, "{}/{}\r\n\r\n{}s", count, wanted, RoundToInt(secondsLeft));
+    }
+
     static std::string Standing(int kind, int count, int wanted, float secondsLeft)
     {
-        return kind == kTowersInTime ? format("{}/{}", count, wanted)
-                                     : format("{}/{}\r\n\r\n{}s", count, wanted, RoundToInt(secondsLeft));
+        std::string standing;
+        Standing(std::back_inserter(standing), kind, count, wanted, secondsLeft);
+        return standing;
     }
 
     void CheckComplete()
