@@ -19,14 +19,21 @@ public:
         listeners.push_back({&owner, std::move(action)});
     }
 
+    /// While the signal fires the listener is only marked; otherwise it goes, with those of owners that are gone.
     void Remove(const Component& owner)
     {
-        for (Listener& listener : listeners) {
-            if (listener.owner.GetLifetime() == owner.GetLifetime())
-                listener.owner = {};
+        const auto isOwners = [lifetime = owner.GetLifetime()](const Listener& listener) {
+            return listener.owner.GetLifetime() == lifetime;
+        };
+        if (firing > 0) {
+            for (Listener& listener : listeners) {
+                if (isOwners(listener))
+                    listener.owner = {};
+            }
+            return;
         }
-        if (firing == 0)
-            std::erase_if(listeners, [](const Listener& listener) { return !listener.owner; });
+        std::erase_if(listeners,
+                      [&isOwners](const Listener& listener) { return isOwners(listener) || !listener.owner; });
     }
 
     /// Listeners added meanwhile wait for the next time, and removed ones are skipped.
