@@ -37,6 +37,13 @@ void EnemyFighter::Describe(Schema<EnemyFighter>& schema)
     DescribeClipEvents(schema);
 }
 
+EnemyFighter::EnemyFighter(int rays) : Fighter(static_cast<Unit&>(*this)), totalVerticalRays(rays)
+{
+    // The rays are spread from the foot to the top of the box, so it takes two.
+    if (rays < 2 || rays > kMostRays)
+        throw std::logic_error("an enemy casts from 2 to 4 rays");
+}
+
 void EnemyFighter::OnLoad()
 {
     Unit::OnLoad();
@@ -164,12 +171,10 @@ void EnemyFighter::AimAtCastle()
 
 bool EnemyFighter::RaycastChecking() const
 {
-    for (int ray = 0; ray < totalVerticalRays; ++ray) {
-        const Vec2 origin = Vec2(Position()) + Vec2(0, static_cast<float>(ray) * verticalDistanceBetweenRays);
-        if (Physics::Raycast(origin, {Forward(), 0}, atkRange, targetLayerMask))
-            return true;
-    }
-    return false;
+    std::array<Vec2, kMostRays> origins;
+    for (int ray = 0; ray < totalVerticalRays; ++ray)
+        origins[ray] = Vec2(Position()) + Vec2(0, static_cast<float>(ray) * verticalDistanceBetweenRays);
+    return Physics::RaycastAny(std::span(origins).first(totalVerticalRays), {Forward(), 0}, atkRange, targetLayerMask);
 }
 
 void EnemyFighter::TryToEngage()

@@ -64,7 +64,9 @@ public:
     bool hasTarget = false;
 
 protected:
-    explicit EnemyFighter(int rays) : Fighter(static_cast<Unit&>(*this)), totalVerticalRays(rays) {}
+    static constexpr int kMostRays = 4;
+
+    explicit EnemyFighter(int rays);
 
     void OnLoad() override;
 

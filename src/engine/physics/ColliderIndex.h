@@ -28,14 +28,31 @@ public:
     template <class F>
     void ForEachIn(const Rect& area, LayerMask mask, F visit) const
     {
+        ForEach(mask, [&](const Box& box) {
+            if (box.bounds.Overlaps(area))
+                visit(box);
+        });
+    }
+
+    /// Calls `visit(box)` in order for every box on the layers of `mask`.
+    template <class F>
+    void ForEach(LayerMask mask, F visit) const
+    {
+        AnyOf(mask, [&](const Box& box) {
+            visit(box);
+            return false;
+        });
+    }
+
+    /// Whether `test(box)` holds for a box on the layers of `mask`; it tests them in order up to the first that passes.
+    template <class F>
+    bool AnyOf(LayerMask mask, F test) const
+    {
         for (size_t layer = 0; layer < layers.size(); ++layer) {
-            if (!mask.Has(layer))
-                continue;
-            for (const Box& box : layers[layer]) {
-                if (box.bounds.Overlaps(area))
-                    visit(box);
-            }
+            if (mask.Has(layer) && std::ranges::any_of(layers[layer], test))
+                return true;
         }
+        return false;
     }
 
     static std::vector<Collider*>& ListOf(Hits& hits) { return hits.colliders; }

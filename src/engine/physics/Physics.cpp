@@ -13,18 +13,35 @@ using Box = ColliderIndex::Box;
 
 std::vector<std::vector<Collider*>> spareLists;
 
-bool TouchesCircle(const Rect& box, Vec2 center, float radius)
+float SquaredDistance(Vec2 a, Vec2 b)
 {
-    const float dx = center.x - std::max(box.min.x, std::min(center.x, box.max.x));
-    const float dy = center.y - std::max(box.min.y, std::min(center.y, box.max.y));
-    return dx * dx + dy * dy <= radius * radius;
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
 }
+
+inline bool TouchesCircle(const Rect& box, Vec2 center, float radius)
+{
+    const Vec2 closest{std::max(box.min.x, std::min(center.x, box.max.x)),
+                       std::max(box.min.y, std::min(center.y, box.max.y))};
+    return SquaredDistance(center, closest) <= radius * radius;
+}
+
+/// The circle's own test and that of the square around it, which rounding can tell apart at the edge.
+struct Circle {
+    Vec2 center;
+    float radius;
+    Rect square{center - radius, center + radius};
+
+    bool Touches(const Rect& box) const { return box.Overlaps(square) && TouchesCircle(box, center, radius); }
+};
 
 template <class F>
 void ForEachInCircle(Vec2 center, float radius, LayerMask layers, F visit)
 {
-    ColliderIndex::Instance().ForEachIn({center - radius, center + radius}, layers, [&](const Box& box) {
-        if (TouchesCircle(box.bounds, center, radius))
+    const Circle circle{center, radius};
+    ColliderIndex::Instance().ForEach(layers, [&](const Box& box) {
+        if (circle.Touches(box.bounds))
             visit(box);
     });
 }
@@ -115,9 +132,21 @@ Collider* OverlapPoint(Vec2 point, LayerMask layers)
 
 Collider* NearestInCircle(Vec2 center, float radius, LayerMask layers)
 {
+    const Circle circle{center, radius};
     Best nearest;
-    ForEachInCircle(center, radius, layers,
-                    [&](const Box& box) { nearest.Offer(box.collider, Distance(center, box.origin)); });
+    // Most boxes are within reach and few are nearer than the best so far; the square of the distance rejects those
+    // without a root, and the root still decides, so that two that round to one distance keep their order.
+    float nearestSquared = std::numeric_limits<float>::infinity();
+    ColliderIndex::Instance().ForEach(layers, [&](const Box& box) {
+        const float squared = SquaredDistance(center, box.origin);
+        if (squared < nearestSquared && circle.Touches(box.bounds)) {
+            const float distance = std::sqrt(squared);
+            if (distance < nearest.score) {
+                nearest = {box.collider, distance};
+                nearestSquared = squared;
+            }
+        }
+    });
     return nearest.collider;
 }
 
@@ -139,6 +168,22 @@ Collider* Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers)
             first.Offer(box.collider, *share);
     });
     return first.collider;
+}
+
+bool RaycastAny(std::span<const Vec2> origins, Vec2 direction, float distance, LayerMask layers)
+{
+    // A box outside the rectangle around all the rays is hit by none of them.
+    Rect reach{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (const Vec2& origin : origins) {
+        const Rect area = Ray(origin, direction, distance).Area();
+        reach = {glm::min(reach.min, area.min), glm::max(reach.max, area.max)};
+    }
+    return ColliderIndex::Instance().AnyOf(layers, [&](const Box& box) {
+        return box.bounds.Overlaps(reach) && std::ranges::any_of(origins, [&](Vec2 origin) {
+                   const Ray ray(origin, direction, distance);
+                   return box.bounds.Overlaps(ray.Area()) && ray.Enters(box.bounds);
+               });
+    });
 }
 
 Hits RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layers)

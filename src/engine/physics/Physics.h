@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 
+#include <span>
+
 namespace qv {
 
 /// The colliders that a query found: by layer, and within a layer in the order in which they were switched on. It is
@@ -41,6 +43,8 @@ bool CircleTouches(Vec2 center, float radius, LayerMask layers, const SceneObjec
 
 /// The nearest collider along a ray, or null. One that contains the origin is at distance 0.
 Collider* Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers = LayerMask::All());
+/// Whether Raycast would find a collider from any of the origins. It reads the colliders once for all of them.
+bool RaycastAny(std::span<const Vec2> origins, Vec2 direction, float distance, LayerMask layers = LayerMask::All());
 /// All of them, nearest first.
 Hits RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layers = LayerMask::All());
 
