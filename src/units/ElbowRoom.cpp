@@ -24,10 +24,13 @@ struct Jostler {
     /// Where it is drawn, in a space in which its room is round.
     Vec2 place;
     Vec2 push;
+    float radius = 0;
 };
 
 std::vector<ElbowRoom*> elbowRooms;
 std::vector<Jostler> jostlers;
+/// The places in `jostlers` of those that crowd the one at hand.
+std::vector<uint32_t> crowding;
 int64_t lastJostleStep = -1;
 
 Vec2 NoLongerThan(Vec2 vector, float limit)
@@ -87,22 +90,31 @@ void ElbowRoom::Jostle()
         const Vec2 drawn = Vec2(room->Position()) + room->shift;
         const bool fallen = room->unit && room->unit->isDead;
         if (!fallen && drawn.x > view.min.x - kJostleMargin && drawn.x < view.max.x + kJostleMargin) {
-            jostlers.push_back({room, drawn / kRoomShape, {}});
+            jostlers.push_back({room, drawn / kRoomShape, {}, room->radius});
             widest = std::max(widest, room->radius);
         }
     }
     std::ranges::sort(jostlers, {}, [](const Jostler& jostler) { return jostler.place.x; });
 
-    for (auto left = jostlers.begin(); left != jostlers.end(); ++left) {
-        const float lastX = left->place.x + left->room->radius + widest;
-        for (auto right = std::next(left); right != jostlers.end() && right->place.x < lastX; ++right) {
-            const float distance = Distance(left->place, right->place);
-            const float overlap = left->room->radius + right->room->radius - distance;
-            if (overlap <= 0)
-                continue;
-            const Vec2 apart = (distance > 0 ? (right->place - left->place) / distance : Vec2(1, 0)) * overlap;
-            left->push -= apart;
-            right->push += apart;
+    const auto overlap = [](const Jostler& left, const Jostler& right) {
+        return left.radius + right.radius - Distance(left.place, right.place);
+    };
+    crowding.resize(jostlers.size());
+    for (size_t left = 0; left < jostlers.size(); ++left) {
+        // Whether two overlap is a toss of a coin, so they are first listed without a branch.
+        const float lastX = jostlers[left].place.x + jostlers[left].radius + widest;
+        size_t count = 0;
+        for (size_t right = left + 1; right < jostlers.size() && jostlers[right].place.x < lastX; ++right) {
+            crowding[count] = static_cast<uint32_t>(right);
+            count += overlap(jostlers[left], jostlers[right]) > 0 ? 1 : 0;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            Jostler& right = jostlers[crowding[i]];
+            const float distance = Distance(jostlers[left].place, right.place);
+            const Vec2 apart = (distance > 0 ? (right.place - jostlers[left].place) / distance : Vec2(1, 0)) *
+                               overlap(jostlers[left], right);
+            jostlers[left].push -= apart;
+            right.push += apart;
         }
     }
 
