@@ -12,11 +12,11 @@ using testing::IsEmpty;
 
 class Space : public SceneFixture {
 protected:
-    static Ref<Collider> Box(std::string name, float x)
+    static Ref<Collider> Box(std::string name, float x, float y = 0)
     {
         const auto object = Make(R"({"layer": "Monster_Layer", "Collider": {"size": [1, 1]}})");
         object->name = std::move(name);
-        object->SetPosition({x, 0, 0});
+        object->SetPosition({x, y, 0});
         return object->GetComponent<Collider>();
     }
 
@@ -49,6 +49,39 @@ TEST_F(Space, QueriesKeepTheirOrderAndSeeChangesAtOnce)
     c->SetPosition({7, 0, 0});
     EXPECT_EQ(Names(Physics::OverlapBox({}, {20, 1}, monsters)), "c");
     EXPECT_EQ(Physics::OverlapPoint({7, 0}), c.Get());
+}
+
+TEST_F(Space, TheNearestIsTheEarlierOfTwoWhoseDistancesRoundAlike)
+{
+    // The squares of their distances differ in the last place, and the later one's is the smaller.
+    const auto first = Box("first", 1.01f, 0.18f);
+    const auto second = Box("second", 1.02f, 0.11f);
+    ASSERT_EQ(Distance({}, first->Position()), Distance({}, second->Position()));
+    EXPECT_EQ(Physics::NearestInCircle({}, 9, monsters), first.Get());
+    Box("nearer", 1.0f);
+    EXPECT_EQ(Physics::NearestInCircle({}, 9, monsters)->Object().name, "nearer");
+}
+
+TEST_F(Space, RaysFromSeveralOriginsHitWhatOneOfThemAloneWouldHit)
+{
+    const std::array<Vec2, 2> origins{Vec2(0, 0), Vec2(0, 2)};
+    const auto box = Box("between", 3, 1);
+    struct Case {
+        Vec3 at;
+        float distance;
+        bool hit;
+    };
+    for (const Case& test : {Case{{3, 1, 0}, 9, false}, Case{{3, 2, 0}, 9, true}, Case{{3, 2, 0}, 2.4f, false},
+                             Case{{-3, 0, 0}, 9, false}, Case{{0.2f, 0.1f, 0}, 0, true}}) {
+        box->Object().SetPosition(test.at);
+        EXPECT_EQ(Physics::RaycastAny(origins, {1, 0}, test.distance, monsters), test.hit)
+            << "a box at " << test.at.x << ", " << test.at.y;
+        const bool eitherHits = std::ranges::any_of(origins, [&](Vec2 origin) {
+            return Physics::Raycast(origin, {1, 0}, test.distance, monsters);
+        });
+        EXPECT_EQ(eitherHits, test.hit);
+    }
+    EXPECT_FALSE(Physics::RaycastAny(origins, {1, 0}, 9, LayerMask(Layer("Soldier_Layer"))));
 }
 
 TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
