@@ -13,18 +13,20 @@ constexpr float kSidestepStrength = 0.9f;
 /// How far ahead of an obstacle's edge an agent begins to go around it.
 constexpr float kObstacleForesight = 0.4f;
 
-std::vector<const NavAgent*> agents;
+std::vector<NavAgent*> agents;
 
-/// Where the agents were when the first of them looked around in this step; side by side in memory, because each that
-/// looks reads all of it.
+/// Where the agents were when the first of them looked around in this step, by layer; side by side in memory, because
+/// each that looks reads all of its layer.
 struct Neighbour {
     Vec2 position;
     float radius = 0;
-    Layer layer;
-    Lifetime identity;
+    /// Its place among all the agents.
+    uint32_t order = 0;
 };
-std::vector<Neighbour> neighbours;
+std::array<std::vector<Neighbour>, Layer::kCount> neighbours;
 int64_t neighboursStep = -1;
+/// Counts the times that `neighbours` was taken, so that an agent can tell whether it is among them.
+uint64_t neighboursTaken = 0;
 
 Vec2 LeftOf(Vec2 direction)
 {
@@ -132,27 +134,34 @@ Vec2 NavAgent::Steer(Vec2 position, Vec2 heading, float remaining)
 float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
 {
     if (std::exchange(neighboursStep, Time::Steps()) != Time::Steps()) {
-        neighbours.clear();
-        for (const NavAgent* agent : agents)
-            neighbours.push_back(
-                {agent->Position(), agent->Radius(), agent->Object().GetLayer(), agent->GetLifetime()});
+        ++neighboursTaken;
+        for (std::vector<Neighbour>& layer : neighbours)
+            layer.clear();
+        for (uint32_t order = 0; order < agents.size(); ++order) {
+            NavAgent& agent = *agents[order];
+            neighbours[agent.Object().GetLayer().Index()].push_back({agent.Position(), agent.Radius(), order});
+            agent.orderAmongNeighbours = order;
+            agent.neighboursTakenAt = neighboursTaken;
+        }
     }
     const Vec2 left = LeftOf(heading);
-    const Layer layer = Object().GetLayer();
+    const float radius = Radius();
+    const float reach = lookAheadDistance;
+    const uint32_t ownOrder =
+        neighboursTakenAt == neighboursTaken ? orderAmongNeighbours : std::numeric_limits<uint32_t>::max();
     float pressure = 0;
-    // Of two on the same line, the earlier goes one way and the later the other.
-    float tieBreak = 1;
-    for (const Neighbour& other : neighbours) {
-        if (other.identity == GetLifetime()) {
-            tieBreak = -1;
+    for (const Neighbour& other : neighbours[Object().GetLayer().Index()]) {
+        if (other.order == ownOrder)
             continue;
-        }
         const Vec2 offset = other.position - position;
-        const float room = Radius() + other.radius;
+        const float room = radius + other.radius;
         const float ahead = glm::dot(offset, heading);
         const float aside = glm::dot(offset, left);
-        if (ahead > -room / 2 && ahead < lookAheadDistance + room && std::abs(aside) < room && other.layer == layer)
+        if (ahead > -room / 2 && ahead < reach + room && std::abs(aside) < room) {
+            // Of two on the same line, the earlier goes one way and the later the other.
+            const float tieBreak = other.order < ownOrder ? 1.0f : -1.0f;
             pressure += (aside == 0 ? tieBreak : std::copysign(1.0f, -aside)) * (1 - std::abs(aside) / room) * 2;
+        }
     }
     return Clamp(pressure, -1, 1) * kSidestepStrength;
 }

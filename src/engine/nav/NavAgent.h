@@ -48,6 +48,9 @@ private:
     /// How hard it steps to its left, and the steps until it looks at its neighbours again.
     float sidestep = 0;
     int stepsToNextLook = 0;
+    /// Its place in the neighbours that were last taken, if it was among them.
+    uint32_t orderAmongNeighbours = 0;
+    uint64_t neighboursTakenAt = 0;
 };
 
 } // namespace qv
