@@ -84,6 +84,24 @@ TEST_F(Space, RaysFromSeveralOriginsHitWhatOneOfThemAloneWouldHit)
     EXPECT_FALSE(Physics::RaycastAny(origins, {1, 0}, 9, LayerMask(Layer("Soldier_Layer"))));
 }
 
+TEST_F(Space, ARayFindsABoxThatReachesInFromFarLeftAndNoneThatHasGone)
+{
+    const auto wide = Make(R"({"layer": "Monster_Layer", "position": [1, 0], "Collider": {"size": [10, 1]}})");
+    const auto a = Box("a", 2);
+    const auto b = Box("b", 3);
+    const std::array<Vec2, 1> origin{Vec2(5, 0)};
+    const auto hits = [&] { return Physics::RaycastAny(origin, {1, 0}, 1, monsters); };
+    EXPECT_TRUE(hits()) << "its left edge is the first, its right edge reaches the ray";
+    wide->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_FALSE(hits());
+    b->Object().SetPosition({5.8f, 0, 0});
+    EXPECT_TRUE(hits()) << "a box is found where it has moved to";
+    a->SetEnabled(false);
+    EXPECT_TRUE(hits()) << "and after one filed before it has gone";
+    b->Object().SetLayer("Soldier_Layer");
+    EXPECT_FALSE(hits());
+}
+
 TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
 {
     const auto a = Box("a", 0);

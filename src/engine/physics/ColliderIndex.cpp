@@ -34,6 +34,7 @@ void ColliderIndex::Update(Collider& collider)
         return;
     if (collider.filedLayer == collider.Object().GetLayer()) {
         layers[collider.filedLayer.Index()][collider.filedSlot] = {collider.Bounds(), collider.Position(), &collider};
+        fromLeft[collider.filedLayer.Index()].stale = true;
     } else {
         // It goes to the end of its new layer's order, but a box it was inside sees no new entry.
         Unfile(collider);
@@ -60,6 +61,9 @@ void ColliderIndex::File(Collider& collider)
     std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
     collider.filedSlot = static_cast<uint32_t>(boxes.size());
     boxes.push_back({collider.Bounds(), collider.Position(), &collider});
+    FromLeft& order = fromLeft[collider.filedLayer.Index()];
+    order.edges.push_back({0, collider.filedSlot});
+    order.stale = true;
 }
 
 void ColliderIndex::Unfile(Collider& collider)
@@ -68,6 +72,38 @@ void ColliderIndex::Unfile(Collider& collider)
     std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
     for (auto later = boxes.erase(boxes.begin() + collider.filedSlot); later != boxes.end(); ++later)
         --later->collider->filedSlot;
+    FromLeft& order = fromLeft[collider.filedLayer.Index()];
+    std::erase_if(order.edges, [&](const FromLeft::Edge& edge) { return edge.slot == collider.filedSlot; });
+    for (FromLeft::Edge& edge : order.edges)
+        edge.slot -= edge.slot > collider.filedSlot ? 1 : 0;
+    order.stale = true;
+}
+
+const ColliderIndex::FromLeft& ColliderIndex::SortedFromLeft(size_t layer) const
+{
+    FromLeft& order = fromLeft[layer];
+    if (!std::exchange(order.stale, false))
+        return order;
+    const std::vector<Box>& boxes = layers[layer];
+    for (FromLeft::Edge& edge : order.edges) {
+        const float left = boxes[edge.slot].bounds.min.x;
+        edge.left = std::isnan(left) ? std::numeric_limits<float>::infinity() : left;
+    }
+    // From the last order, which the boxes' moves in one step hardly change.
+    for (auto next = order.edges.begin(); next != order.edges.end(); ++next) {
+        const FromLeft::Edge moving = *next;
+        auto place = next;
+        for (; place != order.edges.begin() && std::prev(place)->left > moving.left; --place)
+            *place = *std::prev(place);
+        *place = moving;
+    }
+    order.rightmost.clear();
+    float rightmost = -std::numeric_limits<float>::infinity();
+    for (const FromLeft::Edge& edge : order.edges) {
+        rightmost = std::max(rightmost, boxes[edge.slot].bounds.max.x);
+        order.rightmost.push_back(rightmost);
+    }
+    return order;
 }
 
 void ColliderIndex::DeliverContacts()

@@ -7,7 +7,7 @@
 namespace qv {
 
 /// The live colliders, in one flat array a layer. Each array is in the order of arrival, which is the order of
-/// query results.
+/// query results; beside it the same boxes from left to right serve the searches that need no order.
 class ColliderIndex {
 public:
     /// What a query reads, without touching the collider.
@@ -55,6 +55,30 @@ public:
         return false;
     }
 
+    /// Whether `test(box)` holds for a box on the layers of `mask` that overlaps `area`. It reads only the boxes whose
+    /// left and right edges could let them overlap, and in no set order, so it suits a question of whether there is
+    /// one.
+    template <class F>
+    bool AnyIn(const Rect& area, LayerMask mask, F test) const
+    {
+        for (size_t layer = 0; layer < layers.size(); ++layer) {
+            if (!mask.Has(layer))
+                continue;
+            const std::vector<Box>& boxes = layers[layer];
+            const FromLeft& order = SortedFromLeft(layer);
+            const auto reaching =
+                std::ranges::partition_point(order.rightmost, [&](float x) { return x < area.min.x; });
+            for (size_t i = reaching - order.rightmost.begin(); i < order.edges.size(); ++i) {
+                if (!(order.edges[i].left <= area.max.x))
+                    break;
+                const Box& box = boxes[order.edges[i].slot];
+                if (box.bounds.Overlaps(area) && test(box))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static std::vector<Collider*>& ListOf(Hits& hits) { return hits.colliders; }
 
     void DeliverContacts();
@@ -64,7 +88,24 @@ private:
     void File(Collider& collider);
     void Unfile(Collider& collider);
 
+    /// A layer's boxes ordered by their left edges, and for each place in that order the rightmost right edge up to it:
+    /// where that falls short of an area, no box up to there can overlap the area.
+    struct FromLeft {
+        struct Edge {
+            /// A box whose edge is not a number comes last, beyond any area, as it overlaps none.
+            float left = 0;
+            uint32_t slot = 0;
+        };
+        std::vector<Edge> edges;
+        std::vector<float> rightmost;
+        /// A box has been filed, moved or taken away since the order was made.
+        bool stale = false;
+    };
+
+    const FromLeft& SortedFromLeft(size_t layer) const;
+
     std::array<std::vector<Box>, Layer::kCount> layers;
+    mutable std::array<FromLeft, Layer::kCount> fromLeft;
     std::vector<Collider*> triggers;
 };
 

@@ -178,11 +178,11 @@ bool RaycastAny(std::span<const Vec2> origins, Vec2 direction, float distance, L
         const Rect area = Ray(origin, direction, distance).Area();
         reach = {glm::min(reach.min, area.min), glm::max(reach.max, area.max)};
     }
-    return ColliderIndex::Instance().AnyOf(layers, [&](const Box& box) {
-        return box.bounds.Overlaps(reach) && std::ranges::any_of(origins, [&](Vec2 origin) {
-                   const Ray ray(origin, direction, distance);
-                   return box.bounds.Overlaps(ray.Area()) && ray.Enters(box.bounds);
-               });
+    return ColliderIndex::Instance().AnyIn(reach, layers, [&](const Box& box) {
+        return std::ranges::any_of(origins, [&](Vec2 origin) {
+            const Ray ray(origin, direction, distance);
+            return box.bounds.Overlaps(ray.Area()) && ray.Enters(box.bounds);
+        });
     });
 }
 
