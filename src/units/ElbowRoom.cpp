@@ -33,6 +33,18 @@ std::vector<Jostler> jostlers;
 std::vector<uint32_t> crowding;
 int64_t lastJostleStep = -1;
 
+/// True for every two whose distance is less than the sum of their radii, and for a few more: the square of the sum
+/// is rounded, so it is taken a little larger, and never less than the least normal number, below which it would lose
+/// its precision.
+bool MayOverlap(const Jostler& left, const Jostler& right)
+{
+    constexpr float kRoundingAllowance = 1 + 0x1p-20f;
+    const float reach = left.radius + right.radius;
+    const float dx = left.place.x - right.place.x;
+    const float dy = left.place.y - right.place.y;
+    return dx * dx + dy * dy < std::max(reach * reach * kRoundingAllowance, std::numeric_limits<float>::min());
+}
+
 Vec2 NoLongerThan(Vec2 vector, float limit)
 {
     const float length = Distance({}, vector);
@@ -96,23 +108,22 @@ void ElbowRoom::Jostle()
     }
     std::ranges::sort(jostlers, {}, [](const Jostler& jostler) { return jostler.place.x; });
 
-    const auto overlap = [](const Jostler& left, const Jostler& right) {
-        return left.radius + right.radius - Distance(left.place, right.place);
-    };
     crowding.resize(jostlers.size());
     for (size_t left = 0; left < jostlers.size(); ++left) {
-        // Whether two overlap is a toss of a coin, so they are first listed without a branch.
+        // Whether two overlap is a toss of a coin, so those that may are first listed without a branch or a root.
         const float lastX = jostlers[left].place.x + jostlers[left].radius + widest;
         size_t count = 0;
         for (size_t right = left + 1; right < jostlers.size() && jostlers[right].place.x < lastX; ++right) {
             crowding[count] = static_cast<uint32_t>(right);
-            count += overlap(jostlers[left], jostlers[right]) > 0 ? 1 : 0;
+            count += MayOverlap(jostlers[left], jostlers[right]) ? 1 : 0;
         }
         for (size_t i = 0; i < count; ++i) {
             Jostler& right = jostlers[crowding[i]];
             const float distance = Distance(jostlers[left].place, right.place);
-            const Vec2 apart = (distance > 0 ? (right.place - jostlers[left].place) / distance : Vec2(1, 0)) *
-                               overlap(jostlers[left], right);
+            const float overlap = jostlers[left].radius + right.radius - distance;
+            if (overlap <= 0)
+                continue;
+            const Vec2 apart = (distance > 0 ? (right.place - jostlers[left].place) / distance : Vec2(1, 0)) * overlap;
             jostlers[left].push -= apart;
             right.push += apart;
         }
