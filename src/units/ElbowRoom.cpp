@@ -40,9 +40,8 @@ bool MayOverlap(const Jostler& left, const Jostler& right)
 {
     constexpr float kRoundingAllowance = 1 + 0x1p-20f;
     const float reach = left.radius + right.radius;
-    const float dx = left.place.x - right.place.x;
-    const float dy = left.place.y - right.place.y;
-    return dx * dx + dy * dy < std::max(reach * reach * kRoundingAllowance, std::numeric_limits<float>::min());
+    return SquaredDistance(left.place, right.place) <
+           std::max(reach * reach * kRoundingAllowance, std::numeric_limits<float>::min());
 }
 
 Vec2 NoLongerThan(Vec2 vector, float limit)

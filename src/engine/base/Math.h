@@ -41,12 +41,18 @@ inline float Clamp(float value, float low, float high)
     return value < low ? low : std::min(value, std::max(low, high));
 }
 
-/// The distance in the plane; z is ignored.
-inline float Distance(Vec2 a, Vec2 b)
+/// The square of Distance, exactly the sum under its root.
+inline float SquaredDistance(Vec2 a, Vec2 b)
 {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
+}
+
+/// The distance in the plane; z is ignored.
+inline float Distance(Vec2 a, Vec2 b)
+{
+    return std::sqrt(SquaredDistance(a, b));
 }
 
 /// The point at which something standing at `point` is drawn: lower things cover higher ones.

@@ -13,13 +13,6 @@ using Box = ColliderIndex::Box;
 
 std::vector<std::vector<Collider*>> spareLists;
 
-float SquaredDistance(Vec2 a, Vec2 b)
-{
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
 inline bool TouchesCircle(const Rect& box, Vec2 center, float radius)
 {
     const Vec2 closest{std::max(box.min.x, std::min(center.x, box.max.x)),
