@@ -163,5 +163,22 @@ TEST_F(Space, AnAgentWalksBackInAndAroundAnObstacleAndReportsIt)
     EXPECT_THAT(Trace(), ElementsAre("w.invalid", "w.started", "w.reached"));
 }
 
+TEST_F(Space, TwoAgentsOfALayerOnOneSpotStepApartTheEarlierToTheRight)
+{
+    const auto walker = [](const std::string& layer) {
+        const auto object = Make(R"({"layer": ")" + layer +
+                                 R"(", "NavAgent": {"maxSpeed": 1, "bodyRadius": 0.3, "lookAheadDistance": 1}})");
+        object->GetComponent<NavAgent>()->SetDestination({5, 0});
+        return object;
+    };
+    const auto first = walker("Monster_Layer");
+    const auto between = walker("Soldier_Layer");
+    const auto second = walker("Monster_Layer");
+    Steps(10);
+    EXPECT_LT(first->Position().y, 0);
+    EXPECT_GT(second->Position().y, 0);
+    EXPECT_EQ(between->Position().y, 0) << "an agent of another layer is in no one's way";
+}
+
 } // namespace
 } // namespace qv

@@ -27,6 +27,15 @@ std::array<std::vector<Neighbour>, Layer::kCount> neighbours;
 int64_t neighboursStep = -1;
 /// Counts the times that `neighbours` was taken, so that an agent can tell whether it is among them.
 uint64_t neighboursTaken = 0;
+/// The places in its layer's `neighbours` of those in the way of the agent that looks.
+std::vector<uint32_t> inTheWay;
+
+/// A neighbour as the agent that looks sees it: the room that the two want, and how far it is ahead and to the left.
+struct Placed {
+    float room = 0;
+    float ahead = 0;
+    float aside = 0;
+};
 
 Vec2 LeftOf(Vec2 direction)
 {
@@ -149,19 +158,28 @@ float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
     const float reach = lookAheadDistance;
     const uint32_t ownOrder =
         neighboursTakenAt == neighboursTaken ? orderAmongNeighbours : std::numeric_limits<uint32_t>::max();
-    float pressure = 0;
-    for (const Neighbour& other : neighbours[Object().GetLayer().Index()]) {
-        if (other.order == ownOrder)
-            continue;
+    const std::vector<Neighbour>& sameLayer = neighbours[Object().GetLayer().Index()];
+    const auto placeOf = [&](const Neighbour& other) {
         const Vec2 offset = other.position - position;
-        const float room = radius + other.radius;
-        const float ahead = glm::dot(offset, heading);
-        const float aside = glm::dot(offset, left);
-        if (ahead > -room / 2 && ahead < reach + room && std::abs(aside) < room) {
-            // Of two on the same line, the earlier goes one way and the later the other.
-            const float tieBreak = other.order < ownOrder ? 1.0f : -1.0f;
-            pressure += (aside == 0 ? tieBreak : std::copysign(1.0f, -aside)) * (1 - std::abs(aside) / room) * 2;
-        }
+        return Placed{radius + other.radius, glm::dot(offset, heading), glm::dot(offset, left)};
+    };
+    // Most are out of the way, each by a test that could go either way, so those in it are first listed without a
+    // branch.
+    inTheWay.resize(sameLayer.size());
+    size_t count = 0;
+    for (uint32_t i = 0; i < sameLayer.size(); ++i) {
+        const Placed placed = placeOf(sameLayer[i]);
+        inTheWay[count] = i;
+        count += static_cast<size_t>((sameLayer[i].order != ownOrder) & (placed.ahead > -placed.room / 2) &
+                                     (placed.ahead < reach + placed.room) & (std::abs(placed.aside) < placed.room));
+    }
+    float pressure = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Neighbour& other = sameLayer[inTheWay[i]];
+        const auto [room, ahead, aside] = placeOf(other);
+        // Of two on the same line, the earlier goes one way and the later the other.
+        const float tieBreak = other.order < ownOrder ? 1.0f : -1.0f;
+        pressure += (aside == 0 ? tieBreak : std::copysign(1.0f, -aside)) * (1 - std::abs(aside) / room) * 2;
     }
     return Clamp(pressure, -1, 1) * kSidestepStrength;
 }
