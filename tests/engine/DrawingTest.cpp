@@ -9,6 +9,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 
+#include <random>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -83,6 +85,41 @@ TEST_F(Drawing, TheOrderIsSortingOrderThenDepthThenHierarchy)
         names.push_back(list[i].visual->Object().name);
     EXPECT_THAT(names,
                 ElementsAre("far", "group", "mark", "near", "bar", "fill", "raised", "screen", "label", "lifted"));
+}
+
+TEST_F(Drawing, AListKeptFromFrameToFrameSortsAsAFreshOneDoes)
+{
+    const auto crowd = Make(R"({"children": {"screen": {"Canvas": {}, "children": {"label": {"Text": {}}}}}})");
+    std::vector<Ref<SceneObject>> members;
+    for (int i = 0; i < 40; ++i) {
+        members.push_back(Make(i % 3 == 0 ? R"({"SortingGroup": {}, "children": {
+                                                "body": {"SpriteRenderer": {}},
+                                                "cap": {"position": [0, 0, 1], "SpriteRenderer": {"sortingOrder": 2}}}})"
+                                          : R"({"SpriteRenderer": {"sortingOrder": 1}})"));
+        members.back()->SetParent(crowd);
+    }
+    std::mt19937 random(7);
+    DrawList kept;
+    // A few steps in depth, a crowd turned around, and things that come and go.
+    for (int frame = 0; frame < 12; ++frame) {
+        for (const Ref<SceneObject>& member : members) {
+            const float step =
+                frame == 6 ? -member->Position().z * 2 : std::uniform_real_distribution(-0.2f, 0.2f)(random);
+            member->SetPosition(member->Position() + Vec3(0, 0, step));
+        }
+        members[static_cast<size_t>(frame)]->SetActive(frame % 2 == 0);
+        if (frame == 8)
+            Make(R"({"position": [0, 0, 0.5], "SpriteRenderer": {}})")->SetParent(crowd);
+        kept.Collect();
+        // No two places are equal, so a list in order is the one order there is.
+        for (size_t i = 1; i < kept.size(); ++i)
+            ASSERT_LT(kept.PlaceAt(i - 1), kept.PlaceAt(i)) << "frame " << frame << ", item " << i;
+    }
+    DrawList fresh;
+    fresh.Collect();
+    ASSERT_EQ(fresh.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].visual, fresh[i].visual) << "item " << i;
 }
 
 TEST_F(Drawing, PreloadingFollowsNamedTemplatesAndEndsWithTheScene)

@@ -3,8 +3,36 @@
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
+
+constexpr uint32_t kUnplaced = std::numeric_limits<uint32_t>::max();
+/// How far on average an entry may move in the insertion sort before a full sort takes over.
+constexpr size_t kMovesPerEntry = 8;
+
+/// All lists' sortings so far, so that a visual can tell whose place it remembers.
+uint32_t sortings = 0;
+
+/// Sorts entries that are nearly in order; false, with the entries still all there, once that takes more than
+/// `budget` moves.
+bool InsertionSort(std::vector<DrawOrder>& entries, size_t budget)
+{
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const DrawOrder entry = entries[i];
+        size_t hole = i;
+        for (; hole > 0 && entry < entries[hole - 1]; --hole) {
+            if (budget-- == 0) {
+                entries[hole] = entry;
+                return false;
+            }
+            entries[hole] = entries[hole - 1];
+        }
+        entries[hole] = entry;
+    }
+    return true;
+}
 
 template <class F>
 void ForEachVisual(const SceneObject& object, const F& action)
@@ -64,15 +92,61 @@ DrawState DrawList::StateOf(const SceneObject& object)
     return state;
 }
 
+void DrawList::PrefetchAfter(size_t index) const
+{
+    // Each step needs what the one before it brought in.
+    constexpr size_t kItemAhead = 24;
+    constexpr size_t kVisualAhead = 16;
+    constexpr size_t kObjectAhead = 8;
+    if (index + kItemAhead < size())
+        __builtin_prefetch(&items[order[index + kItemAhead].item]);
+    if (index + kVisualAhead < size())
+        __builtin_prefetch((*this)[index + kVisualAhead].visual);
+    if (index + kObjectAhead < size())
+        __builtin_prefetch(&(*this)[index + kObjectAhead].visual->Object().ToWorld());
+}
+
 void DrawList::Collect(bool alsoInactive)
 {
     items.clear();
     order.clear();
+    lastPlaces.clear();
     for (const SceneObject* root : World::Current().Roots()) {
         if (root->IsActive() || alsoInactive)
             Add(*root, {}, alsoInactive);
     }
-    std::sort(order.begin(), order.end());
+    Sort();
+}
+
+void DrawList::Sort()
+{
+    // From one frame to the next few things change their place, so the last order is a good start. Sorting the rest
+    // apart and merging keeps the result exactly that of a full sort, since no two entries are equal.
+    byLastPlace.assign(lastSize, kUnplaced);
+    unplaced.clear();
+    for (uint32_t i = 0; i < order.size(); ++i) {
+        if (const uint32_t place = lastPlaces[i]; place < byLastPlace.size() && byLastPlace[place] == kUnplaced)
+            byLastPlace[place] = i;
+        else
+            unplaced.push_back(order[i]);
+    }
+    sorted.clear();
+    for (const uint32_t index : byLastPlace) {
+        if (index != kUnplaced)
+            sorted.push_back(order[index]);
+    }
+    if (!InsertionSort(sorted, kMovesPerEntry * sorted.size()))
+        std::sort(sorted.begin(), sorted.end());
+    std::sort(unplaced.begin(), unplaced.end());
+    std::merge(sorted.begin(), sorted.end(), unplaced.begin(), unplaced.end(), order.begin());
+
+    sorting = ++sortings;
+    for (uint32_t place = 0; place < order.size(); ++place) {
+        Visual& visual = *items[order[place].item].visual;
+        visual.sortedPlace = place;
+        visual.sortedBy = sorting;
+    }
+    lastSize = order.size();
 }
 
 void DrawList::Add(const SceneObject& object, DrawState state, bool alsoInactive)
@@ -81,6 +155,7 @@ void DrawList::Add(const SceneObject& object, DrawState state, bool alsoInactive
     Enter(object, state);
     ForEachVisual(object, [&](Visual& visual) {
         order.push_back(state.OrderOf(visual.sortingOrder, object.Position().z));
+        lastPlaces.push_back(visual.sortedBy == sorting ? visual.sortedPlace : kUnplaced);
         items.push_back({&visual, state});
         ++state.place.item;
     });

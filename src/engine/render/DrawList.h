@@ -63,12 +63,28 @@ public:
 
     size_t size() const { return order.size(); }
     const Item& operator[](size_t index) const { return items[order[index].item]; }
+    /// Where the item at that index comes.
+    const DrawOrder& PlaceAt(size_t index) const { return order[index]; }
+    /// Starts loading what the items a little after this one keep, for a walk in order that would otherwise wait for
+    /// each of them in turn.
+    void PrefetchAfter(size_t index) const;
 
 private:
     void Add(const SceneObject& object, DrawState state, bool alsoInactive);
+    void Sort();
 
     std::vector<Item> items;
+    /// In the order of the items until sorted.
     std::vector<DrawOrder> order;
+    /// For each entry of `order`, the visual's place in the last sorting, or kUnplaced.
+    std::vector<uint32_t> lastPlaces;
+    /// Which of all sortings this list's last one was, and how many entries it had.
+    uint32_t sorting = 0;
+    size_t lastSize = 0;
+    // Kept to spare their memory.
+    std::vector<uint32_t> byLastPlace;
+    std::vector<DrawOrder> sorted;
+    std::vector<DrawOrder> unplaced;
 };
 
 } // namespace qv

@@ -62,7 +62,7 @@ void Painter::Paint(const DrawList::Item& item)
     resting =
         scale >= kLeastRestingScale && (visual.drawnScale < 0 || std::abs(visual.drawnScale - scale) < kNoticeable);
     visual.drawnScale = scale;
-    ownLevel = Atlas::LevelFor(scale);
+    ownLevel = LevelFor(scale);
     Guarded(visual, [&] { visual.Draw(*this); });
 }
 
@@ -81,7 +81,7 @@ bool Painter::Sees(const Rect& area) const
 const Raster* Painter::Find(const Sprite& sprite, float magnification)
 {
     const bool onScreenCanvas = state->space == DrawState::Space::ScreenCanvas;
-    int wanted = magnification == 1 ? ownLevel : Atlas::LevelFor(scale * magnification);
+    int wanted = magnification == 1 ? ownLevel : LevelFor(scale * magnification);
     if (wanted != 0 && sprite.IsSoft())
         wanted = 0;
     const Tolerance tolerance = !resting ? kInMotion : onScreenCanvas || IsPreloading() ? kExact : kInWorld;
@@ -102,7 +102,7 @@ const Raster* Painter::Find(const Sprite& sprite, float magnification)
             leastCost = cost;
         }
     }
-    const int level = resting || sprite.IsSoft() ? wanted : std::max(wanted, Atlas::LevelFor(magnification));
+    const int level = resting || sprite.IsSoft() ? wanted : std::max(wanted, LevelFor(magnification));
     if (leastCost >= kStandInCost)
         atlas.Ask({&sprite, level, grey, onScreenCanvas});
     // The grey one too, so that switching a control off in the middle of a fight rasterises nothing.
@@ -141,6 +141,14 @@ void Painter::Quad(const Raster& raster, const Rect& uv, const Affine& toScreen,
     vertex[3] = {toScreen({area.min.x, area.max.y}), rgba, {uv.min.x, uv.max.y}};
 }
 
+int Painter::LevelFor(float magnification)
+{
+    // Most things are drawn at one of a few scales, and working the level out takes a logarithm.
+    if (magnification != lastLevel.magnification)
+        lastLevel = {magnification, Atlas::LevelFor(magnification)};
+    return lastLevel.level;
+}
+
 std::array<uint8_t, 4> Painter::VertexColor(Color color) const
 {
     color = glm::clamp(color * state->tint, 0.0f, 1.0f);
@@ -161,9 +169,12 @@ Mesh::Vertex* Painter::AddPolygon(SDL_Texture* texture, int corners)
                            .firstIndex = static_cast<int>(mesh->indices.size())});
     }
     Mesh::Batch& batch = batches.back();
+    const size_t firstIndex = mesh->indices.size();
+    mesh->indices.resize(firstIndex + 3 * static_cast<size_t>(std::max(corners - 2, 0)));
+    int* index = mesh->indices.data() + firstIndex;
     for (int i = 2; i < corners; ++i) {
         for (const int corner : {0, i - 1, i})
-            mesh->indices.push_back(batch.vertexCount + corner);
+            *index++ = batch.vertexCount + corner;
         batch.indexCount += 3;
     }
     batch.vertexCount += corners;

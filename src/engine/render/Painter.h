@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 
 #include <array>
+#include <limits>
 #include <span>
 
 namespace qv {
@@ -62,6 +63,13 @@ public:
     void Fan(const Raster& raster, std::span<const Vec2> corners, const Rect& area, Color color);
 
 private:
+    struct Level {
+        float magnification = std::numeric_limits<float>::quiet_NaN();
+        int level = 0;
+    };
+
+    /// Atlas::LevelFor, remembering the last answer.
+    int LevelFor(float magnification);
     std::array<uint8_t, 4> VertexColor(Color color) const;
     void Quad(const Raster& raster, const Rect& uv, const Affine& toScreen, const Rect& area, Color color);
     /// Makes room for a convex polygon, and gives its vertices to fill in.
@@ -81,6 +89,7 @@ private:
     bool resting = true;
     bool grey = false;
     bool additive = false;
+    Level lastLevel;
 };
 
 } // namespace qv

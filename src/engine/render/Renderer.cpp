@@ -76,8 +76,10 @@ void Renderer::Preload(bool afresh, Vec2 pixels)
 void Renderer::PaintAll(Mesh* target, Vec2 pixels)
 {
     Painter painter(atlas, target, Camera::MainView(), pixels);
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.size(); ++i) {
+        list.PrefetchAfter(i);
         painter.Paint(list[i]);
+    }
 }
 
 void Renderer::Submit(const Rect& area)

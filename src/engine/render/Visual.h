@@ -24,10 +24,14 @@ public:
     int sortingOrder = 0;
 
 private:
+    friend class DrawList;
     friend class Painter;
 
     /// Tells the painter whether it is growing or shrinking; negative until it has been drawn.
     float drawnScale = -1;
+    /// Its place in the last list that sorted it, and which sorting that was: where to look for it first next time.
+    uint32_t sortedPlace = 0;
+    uint32_t sortedBy = 0;
 };
 
 /// Has all below it sorted as one thing, by this order and this object's z. The graphics' own orders count within.
