@@ -9,6 +9,8 @@ class Graphic : public Visual {
 public:
     static void Describe(Schema<Graphic>& schema);
 
+    bool Draws() const final { return true; }
+
     /// Multiplies the picture.
     Color color = kWhite;
     /// Without its hues, as for something locked.

@@ -46,6 +46,8 @@ Painter::Painter(Atlas& pictures, Mesh* target, const Rect& view, Vec2 pixels)
 void Painter::Paint(const DrawList::Item& item)
 {
     Visual& visual = *item.visual;
+    if (!visual.Draws())
+        return;
     state = &item.state;
     const bool clippedAway =
         state->clip && (state->clip->min.x >= state->clip->max.x || state->clip->min.y >= state->clip->max.y);

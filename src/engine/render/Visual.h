@@ -16,6 +16,8 @@ public:
     virtual void Affect(DrawState& /*state*/) const {}
     /// In the local units of its object. It may be called more than once a frame, and must not affect the game.
     virtual void Draw(Painter& /*painter*/) {}
+    /// Only graphics draw; the painter passes the other visuals by.
+    virtual bool Draws() const { return false; }
     /// Whether its object's rectangle stops the pointer.
     virtual bool CatchesPointer(const DrawState& /*state*/) const { return false; }
 
