@@ -67,6 +67,70 @@ TEST_F(Scene, WhatAHookThrowsIsAFaultAndTheStepGoesOn)
     EXPECT_EQ(second->updates, 1);
 }
 
+/// Writes its object's name down at each update, then does what a test tells it to.
+class Ticker final : public Component {
+public:
+    void OnUpdate() override
+    {
+        ticks += Object().name;
+        if (then)
+            then();
+    }
+
+    static inline std::string ticks;
+    Action then;
+};
+
+TEST_F(Scene, ComponentsThatComeBackKeepTheirPlaceInTheUpdateOrder)
+{
+    std::map<std::string, Ref<Ticker>> tickers;
+    for (const char* name : {"a", "b", "c"})
+        tickers[name] = world.CreateObject(name)->AddComponent<Ticker>();
+    Steps(1);
+    tickers["b"]->Object().SetActive(false);
+    tickers["c"]->SetEnabled(false);
+    Ticker::ticks.clear();
+    Steps(2);
+    EXPECT_EQ(Ticker::ticks, "aa");
+
+    // One that comes back during the walk runs in it if it is still to come, and one that goes is skipped.
+    tickers["a"]->then = [&tickers] {
+        tickers["b"]->Object().SetActive(true);
+        tickers["c"]->SetEnabled(true);
+        tickers["a"]->then = {};
+    };
+    tickers["b"]->then = [&tickers] { tickers["c"]->SetEnabled(false); };
+    Ticker::ticks.clear();
+    Steps(1);
+    EXPECT_EQ(Ticker::ticks, "ab");
+    tickers["b"]->then = {};
+    tickers["c"]->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(Ticker::ticks, "ababc");
+}
+
+TEST_F(Scene, AChildFollowsEachMoveOfThoseAboveIt)
+{
+    const auto root = world.CreateObject("root");
+    const auto middle = world.CreateObject("middle", root);
+    const auto leaf = world.CreateObject("leaf", middle);
+    leaf->SetLocalPosition({1, 0, 1});
+    root->SetLocalScale({2, 2});
+    root->SetLocalPosition({10, 0, 0});
+    middle->SetLocalRotation(90);
+    EXPECT_EQ(leaf->Position(), Vec3(10, 2, 1)) << "after several moves, read once";
+    root->SetLocalPosition({20, 0, 5});
+    EXPECT_EQ(leaf->Position(), Vec3(20, 2, 6));
+
+    const auto other = world.CreateObject("other");
+    other->SetLocalPosition({0, 100, 0});
+    leaf->SetParent(other);
+    EXPECT_EQ(leaf->Position(), Vec3(20, 2, 6)) << "it keeps its place when it changes parents";
+    other->SetLocalPosition({0, 50, 0});
+    EXPECT_EQ(leaf->Position(), Vec3(20, -48, 6));
+    EXPECT_EQ(leaf->WorldRect().min, Vec2(20, -48));
+}
+
 TEST_F(Scene, ALoadWaitsForTheEndOfTheStepAndSparesWhatIsKept)
 {
     const Ref<Probe> kept = MakeProbe();

@@ -102,6 +102,26 @@ TEST_F(Space, ARayFindsABoxThatReachesInFromFarLeftAndNoneThatHasGone)
     EXPECT_FALSE(hits());
 }
 
+TEST_F(Space, ABoxFarBelowAMovingObjectIsFiledAfterEachMove)
+{
+    const auto root = world.CreateObject("root");
+    const auto middle = world.CreateObject("middle", root);
+    const auto box = Box("box", 0);
+    box->Object().SetParent(middle);
+    root->SetPosition({5, 0, 0});
+    EXPECT_EQ(Physics::OverlapPoint({5, 0}), box.Get());
+    root->SetPosition({9, 0, 0});
+    EXPECT_EQ(Physics::OverlapPoint({5, 0}), nullptr);
+    EXPECT_EQ(Physics::OverlapPoint({9, 0}), box.Get());
+
+    // Watched from a new parent, after its old one has moved without being asked where it is.
+    const auto other = world.CreateObject("other");
+    root->SetPosition({0, 0, 0});
+    box->Object().SetParent(other, false);
+    other->SetPosition({-4, 0, 0});
+    EXPECT_EQ(Physics::OverlapPoint({-4, 0}), box.Get());
+}
+
 TEST_F(Space, ATriggerReportsEachEntryOnceAndInAPhaseOfItsOwn)
 {
     const auto a = Box("a", 0);

@@ -26,11 +26,24 @@ void Component::Synchronize()
     if (live == liveNow)
         return;
     liveNow = live;
+    PublishPhases();
     if (live && !startRan && !startQueued) {
         startQueued = true;
         World::Current().waitingToStart.emplace_back(this);
     }
     Guarded(*this, [this, live] { live ? OnEnable() : OnDisable(); });
+}
+
+void Component::Leave(Phase phase)
+{
+    phasesLeft |= 1U << phase;
+    PublishPhases();
+}
+
+void Component::PublishPhases() const
+{
+    if (phaseSlot != kNoPhaseSlot)
+        World::Current().phaseDue[phaseSlot] = liveNow ? World::kEveryPhase : phasesLeft;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)
@@ -63,6 +76,7 @@ void Component::WatchPlacement()
     auto& watchers = ownObject->placementWatchers;
     if (std::ranges::find(watchers, this) == watchers.end())
         watchers.push_back(this);
+    ownObject->MarkWatched();
 }
 
 void ReportFault(const Component& component, const std::exception& error)

@@ -93,13 +93,18 @@ private:
     virtual void OnPlaced() {}
 
     using Entity::Expire;
-    void Leave(Phase phase) { phasesLeft |= 1U << phase; }
+    void Leave(Phase phase);
     /// Runs the hooks that a change of the object's activity or of `switchedOn` calls for.
     void Synchronize();
+    /// Tells the world's table which phases still have to call this component.
+    void PublishPhases() const;
 
     SceneObject* ownObject = nullptr;
     const TypeInfo* typeInfo = nullptr;
     uint32_t routineCount = 0;
+    /// Its place in the world's table of phases, from its start on.
+    uint32_t phaseSlot = kNoPhaseSlot;
+    static constexpr uint32_t kNoPhaseSlot = UINT32_MAX;
     uint8_t phasesLeft = 0;
     bool switchedOn = true;
     bool liveNow = false;

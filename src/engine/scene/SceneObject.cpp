@@ -117,6 +117,8 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace)
     std::erase(Siblings(), this);
     parent = newParent.Get();
     Siblings().push_back(this);
+    if (watchedBelow && parent)
+        parent->MarkWatched();
 
     if (keepWorldPlace) {
         localRotation = rotation - (parent ? parent->Rotation() : 0);
@@ -156,7 +158,7 @@ void SceneObject::Visit(const std::function<void(SceneObject&)>& visitor)
 void SceneObject::SetPosition(Vec3 position)
 {
     if (parent)
-        position = {parent->toWorld.Inverse()(position), position.z - parent->worldZ};
+        position = {parent->ToWorld().Inverse()(position), position.z - parent->worldZ};
     SetLocalPosition(position);
 }
 
@@ -195,13 +197,29 @@ void SceneObject::SetLocalScale(Vec2 scale)
 
 void SceneObject::UpdateWorldPlace()
 {
-    const Affine local = Affine::Of(localPosition, localRotation, localScale);
-    toWorld = parent ? parent->toWorld * local : local;
-    worldZ = localPosition.z + (parent ? parent->worldZ : 0);
+    // Whatever is stale already has all below it stale, so only watchers need the walk to go on.
+    if (std::exchange(placeStale, true) && !watchedBelow)
+        return;
     for (SceneObject* child : children)
         child->UpdateWorldPlace();
     for (Component* watcher : placementWatchers)
         watcher->OnPlaced();
+}
+
+void SceneObject::PlaceNow() const
+{
+    if (parent)
+        parent->Place();
+    const Affine local = Affine::Of(localPosition, localRotation, localScale);
+    toWorld = parent ? parent->toWorld * local : local;
+    worldZ = localPosition.z + (parent ? parent->worldZ : 0);
+    placeStale = false;
+}
+
+void SceneObject::MarkWatched()
+{
+    for (SceneObject* above = this; above && !above->watchedBelow; above = above->parent)
+        above->watchedBelow = true;
 }
 
 Vec2 SceneObject::ParentSize() const

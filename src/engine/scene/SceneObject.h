@@ -59,7 +59,11 @@ public:
     /// This object and all below it, parents first.
     void Visit(const std::function<void(SceneObject&)>& visitor);
 
-    Vec3 Position() const { return {toWorld.origin, worldZ}; }
+    Vec3 Position() const
+    {
+        Place();
+        return {toWorld.origin, worldZ};
+    }
     void SetPosition(Vec3 position);
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vec3 position);
@@ -71,7 +75,11 @@ public:
     Vec2 WorldScale() const;
     Vec2 LocalScale() const { return localScale; }
     void SetLocalScale(Vec2 scale);
-    const Affine& ToWorld() const { return toWorld; }
+    const Affine& ToWorld() const
+    {
+        Place();
+        return toWorld;
+    }
 
     /// The position measured from the anchor. Below a canvas, local units are reference pixels.
     Vec2 AnchoredPosition() const;
@@ -83,7 +91,7 @@ public:
     /// Keeps the anchored position; on a stretched axis the present size becomes the difference to the parent's.
     void SetAnchoring(const Anchoring& value);
     Rect LocalRect() const { return {-size * anchoring.pivot, size * (1.0f - anchoring.pivot)}; }
-    Rect WorldRect() const { return toWorld(LocalRect()); }
+    Rect WorldRect() const { return ToWorld()(LocalRect()); }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     /// The first component that is a `T`, which may be an interface; empty when there is none.
@@ -120,12 +128,21 @@ private:
     std::vector<SceneObject*>& Siblings();
     Vec2 ParentSize() const;
     Vec2 AnchorPoint() const;
+    /// The world place is worked out when it is first asked for after this object or one above it has moved;
+    /// watchers hear of each move at once.
     void UpdateWorldPlace();
+    void Place() const
+    {
+        if (placeStale)
+            PlaceNow();
+    }
+    void PlaceNow() const;
+    void MarkWatched();
     void UpdateActivity();
     void MarkActivity(std::vector<Component*>& affected);
 
-    Affine toWorld;
-    float worldZ = 0;
+    mutable Affine toWorld;
+    mutable float worldZ = 0;
     Vec3 localPosition;
     Vec2 localScale{1, 1};
     float localRotation = 0;
@@ -141,6 +158,10 @@ private:
     bool active = false;
     bool destroying = false;
     bool keptAcrossScenes = false;
+    /// Set on all below an object whose place has changed, until its world place is worked out again.
+    mutable bool placeStale = false;
+    /// It or something below it has placement watchers.
+    bool watchedBelow = false;
 };
 
 } // namespace qv

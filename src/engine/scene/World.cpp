@@ -90,8 +90,10 @@ void World::RunStarts()
         if (!component->liveNow || component->startRan)
             continue;
         component->startRan = true;
+        component->phaseSlot = TakePhaseSlot();
+        component->PublishPhases();
         for (auto& phase : phases)
-            phase.push_back(component);
+            phase.push_back({component, component->phaseSlot});
         Guarded(*component, [component] { component->OnStart(); });
     }
     waitingToStart.clear();
@@ -101,15 +103,30 @@ void World::RunPhase(Component::Phase phase, void (Component::*hook)())
 {
     RunStarts();
     // Only RunStarts adds to the list, so it can be compacted while it is walked.
-    std::vector<Component*>& members = phases[phase];
+    std::vector<PhaseMember>& members = phases[phase];
     size_t kept = 0;
-    for (Component* component : members) {
-        if (component->liveNow)
-            Guarded(*component, [component, hook] { (component->*hook)(); });
-        if ((component->phasesLeft >> phase & 1U) == 0)
-            members[kept++] = component;
+    for (const PhaseMember member : members) {
+        if ((phaseDue[member.slot] >> phase & 1U) != 0) {
+            Component* component = member.component;
+            if (component->liveNow)
+                Guarded(*component, [component, hook] { (component->*hook)(); });
+            if ((component->phasesLeft >> phase & 1U) != 0)
+                continue;
+        }
+        members[kept++] = member;
     }
     members.resize(kept);
+}
+
+uint32_t World::TakePhaseSlot()
+{
+    if (freePhaseSlots.empty()) {
+        phaseDue.push_back(0);
+        return static_cast<uint32_t>(phaseDue.size() - 1);
+    }
+    const uint32_t slot = freePhaseSlots.back();
+    freePhaseSlots.pop_back();
+    return slot;
 }
 
 void World::LoadScene(std::string_view name)
@@ -145,8 +162,16 @@ void World::FreeDestroyed()
         return;
     routines->Sweep();
     for (auto& phase : phases)
-        std::erase_if(phase, [](const Component* component) { return component->IsDestroyed(); });
-    std::erase_if(objects, [](const auto& object) { return object->IsDestroyed(); });
+        std::erase_if(phase, [](const PhaseMember& member) { return member.component->IsDestroyed(); });
+    std::erase_if(objects, [this](const auto& object) {
+        if (!object->IsDestroyed())
+            return false;
+        for (const auto& component : object->components) {
+            if (component->phaseSlot != Component::kNoPhaseSlot)
+                freePhaseSlots.push_back(component->phaseSlot);
+        }
+        return true;
+    });
 }
 
 SceneObject& World::CreateDormant(std::string name, SceneObject* parent)

@@ -78,6 +78,7 @@ private:
     static void SetActiveSelf(SceneObject& dormant, bool value) { dormant.activeSelf = value; }
 
     void RunStarts();
+    uint32_t TakePhaseSlot();
     void RunPhase(Component::Phase phase, void (Component::*hook)());
     void Broadcast(const std::function<void(Component&)>& hook);
     void DestroyRoots(bool alsoKept);
@@ -86,7 +87,17 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     std::vector<Ref<Component>> waitingToStart;
-    std::array<std::vector<Component*>, Component::PhaseCount> phases;
+    struct PhaseMember {
+        Component* component;
+        uint32_t slot;
+    };
+    /// Each in the order of their starts; members stay while they are not live, since they keep their place.
+    std::array<std::vector<PhaseMember>, Component::PhaseCount> phases;
+    /// By phase slot, one bit a phase: whether the phase has to call that member, which it must while the member
+    /// is live or has just left the phase. It spares the walk a look at each pooled copy that waits unused.
+    std::vector<uint8_t> phaseDue;
+    std::vector<uint32_t> freePhaseSlots;
+    static constexpr uint8_t kEveryPhase = (1U << Component::PhaseCount) - 1;
     bool anyDestroyed = false;
 
     std::unique_ptr<RoutineScheduler> routines;
