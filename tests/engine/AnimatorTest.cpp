@@ -105,6 +105,26 @@ TEST_F(Animation, AFinalStateWinsAndHoldsUntilDeactivationResetsEverything)
     EXPECT_THAT(Trace(), IsEmpty());
 }
 
+TEST_F(Animation, AClipThatHasEndedWakesForATriggerOrAPlay)
+{
+    const auto resting = Make(R"({"name": "r", "Probe": {}, "children": {"Arm": {}}, "Animator": {"states": {
+        "pose": {"clip": {"length": 0.1, "objects": {"Arm.rot": [[0, 0], [0.1, 45]]}}},
+        "wave": {"on": "wave", "from": "pose", "events": [[0, "Note", "wave"]],
+                 "clip": {"length": 0.1, "objects": {"Arm.rot": [[0, 10], [0.1, 20]]}}}}}})");
+    const auto arm = resting->Find("Arm");
+    Steps(30);
+    EXPECT_EQ(arm->LocalRotation(), 45);
+    Trace();
+    resting->GetComponent<Animator>()->SetTrigger("wave");
+    Steps(30);
+    EXPECT_THAT(Trace(), ElementsAre("r.wave"));
+    EXPECT_EQ(arm->LocalRotation(), 20);
+    resting->GetComponent<Animator>()->Play("pose");
+    EXPECT_EQ(arm->LocalRotation(), 0);
+    Steps(30);
+    EXPECT_EQ(arm->LocalRotation(), 45);
+}
+
 TEST_F(Animation, AnEventMayParkItsObject)
 {
     animator->GetComponent<Probe>()->reactions["blow"] = [this] { animator->Object().SetActive(false); };

@@ -230,6 +230,7 @@ void Animator::Enter(Playback& layer, size_t state)
     layer.state = state;
     layer.nextEvent = 0;
     layer.resting = false;
+    resting = false;
     layer.pose = {layer.State().clip, 0, layer.pose.clip, layer.pose.time, layer.pose.clip ? 1.0f : 0.0f};
     ++layer.entries;
     unsettled = true;
@@ -239,6 +240,8 @@ void Animator::OnAnimate()
 {
     if (std::exchange(unsettled, false))
         TakeTransitions();
+    if (resting)
+        return;
     const float seconds = unscaled ? Time::kStep : Time::Delta();
     for (Playback& layer : layers) {
         if (layer.resting)
@@ -249,6 +252,7 @@ void Animator::OnAnimate()
             return;
         Show(layer);
     }
+    resting = std::ranges::all_of(layers, &Playback::resting);
 }
 
 void Animator::TakeTransitions()

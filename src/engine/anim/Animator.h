@@ -67,6 +67,8 @@ private:
     uint32_t values = 0;
     /// Set when a transition may have become possible.
     bool unsettled = true;
+    /// Every layer rests, so a step has nothing to do unless a transition is taken.
+    bool resting = false;
 };
 
 } // namespace qv
