@@ -85,15 +85,28 @@ struct Affine {
     Vec2 origin;
 
     /// Scales, then turns counter-clockwise, then moves.
-    static Affine Of(Vec2 position, float degrees, Vec2 scale);
+    static Affine Of(Vec2 position, float degrees, Vec2 scale)
+    {
+        if (degrees == 0)
+            return {{scale.x, 0}, {0, scale.y}, position};
+        return Turned(position, degrees, scale);
+    }
 
     Vec2 operator()(Vec2 p) const { return {x.x * p.x + y.x * p.y + origin.x, x.y * p.x + y.y * p.y + origin.y}; }
     /// The smallest upright rectangle around the image of `rect`.
     Rect operator()(const Rect& rect) const;
     /// The map that applies `inner` first.
-    Affine operator*(const Affine& inner) const;
+    Affine operator*(const Affine& inner) const
+    {
+        return {{x.x * inner.x.x + y.x * inner.x.y, x.y * inner.x.x + y.y * inner.x.y},
+                {x.x * inner.y.x + y.x * inner.y.y, x.y * inner.y.x + y.y * inner.y.y},
+                (*this)(inner.origin)};
+    }
     /// A map that flattens the plane has no inverse; then only its move is undone.
     Affine Inverse() const;
+
+private:
+    static Affine Turned(Vec2 position, float degrees, Vec2 scale);
 };
 
 } // namespace qv
