@@ -14,6 +14,9 @@ namespace {
 
 World* current = nullptr;
 
+/// How many members ahead of the one it calls a phase's walk asks for the memory of the next.
+constexpr size_t kPhaseLookAhead = 8;
+
 const Json& SceneDocument(std::string_view name)
 {
     return Content::Load(fmt::format("scenes/{}", name));
@@ -104,9 +107,14 @@ void World::RunPhase(Component::Phase phase, void (Component::*hook)())
     RunStarts();
     // Only RunStarts adds to the list, so it can be compacted while it is walked.
     std::vector<PhaseMember>& members = phases[phase];
+    const auto isDue = [this, phase](const PhaseMember& member) { return (phaseDue[member.slot] >> phase & 1U) != 0; };
     size_t kept = 0;
-    for (const PhaseMember member : members) {
-        if ((phaseDue[member.slot] >> phase & 1U) != 0) {
+    for (size_t i = 0, count = members.size(); i < count; ++i) {
+        // The members lie all over the heap: have the next due one fetched while this one runs.
+        if (const size_t ahead = i + kPhaseLookAhead; ahead < count && isDue(members[ahead]))
+            __builtin_prefetch(members[ahead].component);
+        const PhaseMember member = members[i];
+        if (isDue(member)) {
             Component* component = member.component;
             if (component->liveNow)
                 Guarded(*component, [component, hook] { (component->*hook)(); });
