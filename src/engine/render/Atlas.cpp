@@ -92,6 +92,27 @@ void Atlas::Reset(float pixelDensity)
     pages.clear();
     rasters.clear();
     requests.clear();
+    ReleaseDeletedTextures();
+}
+
+void Atlas::ReleaseDeletedTextures()
+{
+    // The GL driver frees a deleted texture only once no draw state names it any more, and the last draw of a scene
+    // still does. One draw without a texture lets go of them, so that the old scene's pages are gone before the new
+    // scene's are made: under a software driver, which keeps textures in main memory, both would be held at once.
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    Uint8 alpha = 0;
+    SDL_GetRenderDrawBlendMode(&renderer, &blending);
+    SDL_GetRenderDrawColor(&renderer, &red, &green, &blue, &alpha);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderDrawPoint(&renderer, 0, 0);
+    SDL_RenderFlush(&renderer);
+    SDL_SetRenderDrawBlendMode(&renderer, blending);
+    SDL_SetRenderDrawColor(&renderer, red, green, blue, alpha);
 }
 
 bool Atlas::IsBloated() const

@@ -84,6 +84,7 @@ private:
 
     struct Batch;
 
+    void ReleaseDeletedTextures();
     bool Has(const Request& request);
     void StartBatch();
     Job Measure(const Request& request) const;

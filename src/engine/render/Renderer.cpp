@@ -57,6 +57,9 @@ bool Renderer::RenewAtlas(float density)
         return false;
     sceneSerial = Screen::SceneSerial();
     atlas.Reset(density);
+    // The old scene's pictures go back to the system before the new scene's are made, which keeps the peak of a load
+    // down to what the larger of the two scenes needs.
+    malloc_trim(0);
     return true;
 }
 
