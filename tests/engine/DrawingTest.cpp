@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <random>
 
@@ -135,7 +136,11 @@ TEST_F(Drawing, PreloadingFollowsNamedTemplatesAndEndsWithTheScene)
     EXPECT_TRUE(TakePreloads(true).empty());
 }
 
-TEST_F(Drawing, AButtonSwitchedOffAfterTheFirstFrameRasterisesNothing)
+using Change = std::function<void(SceneObject&)>;
+
+/// What the pictures of a window made of `content` load in the frames after its first, once `change` has been made;
+/// `prepare` comes before the first.
+std::vector<std::string> LoadsAfterTheFirstFrame(const char* content, const Change& prepare, const Change& change)
 {
 #if defined(__SANITIZE_ADDRESS__)
     // The window loads the system's GL driver and unloads it when it closes, after which the leak checker can no
@@ -144,20 +149,53 @@ TEST_F(Drawing, AButtonSwitchedOffAfterTheFirstFrameRasterisesNothing)
 #endif
     Window window({.title = "test", .width = 320, .height = 240, .offscreen = true});
     Screen::BeginScene();
-    Make(R"({"tag": "MainCamera", "Camera": {}})");
-    const auto screen = Make(R"({"Canvas": {}, "children": {"Button": {"size": 100, "Button": {}, "children": {
-        "Frame": {"size": 100, "Image": {"sprite": "ui/skin#clear"}}}}}})");
+    Instantiate(Read<TemplateRef>(Content::Adopt(R"({"tag": "MainCamera", "Camera": {}})")));
+    const auto screen = Instantiate(Read<TemplateRef>(Content::Adopt(content)));
+    prepare(*screen);
     EXPECT_GT(window.Prepare().rasterised, 0);
 
     std::vector<std::string> loads;
     Loads::listener = [&loads](std::string_view work, std::string_view name) {
         loads.push_back(fmt::format("{} {}", work, name));
     };
-    screen->Find("Button")->GetComponent<Button>()->interactable = false;
+    change(*screen);
     for (int frame = 0; frame < 3; ++frame)
         window.Prepare();
     Loads::listener = {};
+    return loads;
+}
+
+void SwitchOff(SceneObject& screen)
+{
+    screen.Find("Button")->GetComponent<Button>()->interactable = false;
+}
+
+TEST_F(Drawing, AButtonSwitchedOffAfterTheFirstFrameRasterisesNothing)
+{
+    const auto loads = LoadsAfterTheFirstFrame(
+        R"({"Canvas": {}, "children": {"Button": {"size": 100, "Button": {}, "children": {
+            "Frame": {"size": 100, "Image": {"sprite": "ui/skin#clear"}}}}}})",
+        [](SceneObject&) {}, SwitchOff);
     EXPECT_THAT(loads, testing::IsEmpty());
+}
+
+TEST_F(Drawing, AnImageSwitchedToAnAlternativeRasterisesNothing)
+{
+    // It shows nothing in the first frame, at a size that is not the picture's, and its button turns grey later.
+    const char* content = R"({"Canvas": {}, "children": {"Button": {"size": 100, "Button": {}, "children": {
+        "Icon": {"size": [70, 50], "Image": {}}, "Frame": {"size": 100, "Image": {"sprite": "ui/skin#clear"}}}}}})";
+    const SpriteRef later = SpriteRef::Load("ui/skin#close");
+    const auto icon = [](SceneObject& screen) -> Image& { return *screen.Find("Button/Icon")->GetComponent<Image>(); };
+    const auto show = [&](SceneObject& screen) {
+        icon(screen).sprite = later;
+        SwitchOff(screen);
+    };
+    EXPECT_THAT(LoadsAfterTheFirstFrame(
+                    content, [](SceneObject&) {}, show),
+                ElementsAre("rasterised in grey ui/skin#close"));
+    EXPECT_THAT(LoadsAfterTheFirstFrame(
+                    content, [&](SceneObject& screen) { icon(screen).alternatives = {later}; }, show),
+                testing::IsEmpty());
 }
 
 } // namespace

@@ -56,6 +56,11 @@ void BtnSummon::InitView(int national, EnumID::SoldierID summonId)
     Object().SetActive(true);
 }
 
+void BtnSummon::MayShow(int national)
+{
+    icon->alternatives.push_back(icons.at(national));
+}
+
 void BtnSummon::OnEnable()
 {
     EventManager::RegisterListener<&BtnSummon::OnGoldValue>(EventID::Currency::gold, *this);

@@ -16,6 +16,8 @@ public:
 
     /// Gives it its soldier and shows it; `national` picks the line's portrait.
     void InitView(int national, EnumID::SoldierID summonId);
+    /// Has the portrait of that line made with the scene, for a card that may show it.
+    void MayShow(int national);
     int Cost() const { return cost; }
     bool IsCooldown() const { return isCooldown; }
 

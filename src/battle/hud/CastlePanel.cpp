@@ -67,6 +67,13 @@ void UICampA::OnDisable()
     EventManager::RemoveListeners(*this);
 }
 
+void UICampA::OnStart()
+{
+    // The panel is shut when the battle's first frame is made, and the summon buttons are still empty.
+    for (const Ref<BtnUnlockSummon>& line : root->GetComponentsInChildren<BtnUnlockSummon>())
+        line->PrepareIcons();
+}
+
 void UICampA::OpenUI()
 {
     if (IsOpen()) {
@@ -131,6 +138,16 @@ void BtnUnlockSummon::OnEnable()
 void BtnUnlockSummon::OnDisable()
 {
     EventManager::RemoveListeners(*this);
+}
+
+void BtnUnlockSummon::PrepareIcons()
+{
+    for (int level = 0; HasUpgrade(level); ++level) {
+        if (GameStatic::getSoldierPref(static_cast<int>(arrSummonID[level]))->m_unlock != 1)
+            continue;
+        icon->alternatives.push_back(icons[level]);
+        arrBtnSummon[level]->MayShow(summonType - 1);
+    }
 }
 
 bool BtnUnlockSummon::CanPress() const

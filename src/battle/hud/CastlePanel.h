@@ -21,6 +21,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnStart() override;
 
     PerUpgrade<int> arrCost{};
 
@@ -47,6 +48,9 @@ public:
 
     /// Whether a press would buy an upgrade, gold aside.
     bool CanPress() const;
+    /// Has the portraits of the soldiers that the player has unlocked on this line made with the scene, for this
+    /// button and for the summon buttons that they may fill.
+    void PrepareIcons();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -35,6 +35,11 @@ void SkillButton::Describe(Schema<SkillButton>& schema)
         .Operation("OnClickSkill", &SkillButton::OnClickSkill);
 }
 
+void SkillButton::OnCreate()
+{
+    frame->alternatives = {pressFrame};
+}
+
 void SkillButton::OnEnable()
 {
     EventManager::RegisterListener(family.picked, *this, [this](const EventParam& param) {

@@ -17,6 +17,7 @@ public:
     void OnClickSkill(int typeSkill);
     bool IsPicked() const { return isPicked; }
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/Content.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Skeleton.h"
 
 #include <set>
 
@@ -44,6 +45,9 @@ void Search(Wishes& wishes, const Json& value, std::string_view key, PreloadedSp
         const std::string& name = value.AsString();
         if (SpriteRef::Exists(name)) {
             const bool isFigure = key != "sprite" && name.find('#') == std::string::npos;
+            // A figure made later reads its rig then, which would be loading in the middle of a fight.
+            if (isFigure)
+                Skeleton::Load(name);
             for (const SpriteRef& sprite : isFigure ? SpriteRef::LoadPieces(name) : std::vector{SpriteRef::Load(name)})
                 wishes.sprites.push_back({sprite, shown.scale, shown.onScreenCanvas});
         }

@@ -95,21 +95,36 @@ bool Image::CatchesPointer(const DrawState& state) const
     return raycastTarget && state.space == DrawState::Space::ScreenCanvas;
 }
 
+float Image::Magnification(const SpriteRef& shown, const Rect& area) const
+{
+    const Vec2 zoom = area.Size() / shown.Size();
+    if (shown.Get()->slices.Any() && !keepAspect)
+        return 1;
+    return keepAspect ? std::min(zoom.x, zoom.y) : std::sqrt(zoom.x * zoom.y);
+}
+
 void Image::Draw(Painter& painter)
 {
     Rect area = Object().LocalRect();
-    if (!sprite || area.Size().x <= 0 || area.Size().y <= 0 || !painter.Sees(area))
+    if (area.Size().x <= 0 || area.Size().y <= 0 || !painter.Sees(area))
         return;
-    const Vec2 zoom = area.Size() / sprite.Size();
+    painter.Use(*this);
+    if (painter.IsPreloading()) {
+        for (const SpriteRef& alternative : alternatives) {
+            if (alternative)
+                painter.Find(*alternative.Get(), Magnification(alternative, area));
+        }
+    }
+    if (!sprite)
+        return;
     const Slices& slices = sprite.Get()->slices;
     const bool sliced = slices.Any() && !keepAspect;
-    const float magnification = sliced ? 1 : keepAspect ? std::min(zoom.x, zoom.y) : std::sqrt(zoom.x * zoom.y);
+    const float magnification = Magnification(sprite, area);
     if (keepAspect)
         area = Rect::Around(area.Center(), sprite.Size() * magnification);
     if (flipX)
         std::swap(area.min.x, area.max.x);
 
-    painter.Use(*this);
     const Raster* raster = painter.Find(*sprite.Get(), magnification);
     if (!raster || !(fillAmount > 0))
         return;
