@@ -133,6 +133,11 @@ void GameManager::OnDisable()
 
 void GameManager::OnStart()
 {
+    // The rows come on in the middle of the fight; a column leaves out rows that are switched off.
+    if (!isPVPMode && StageHasObjectives() && GameStatic::curStageMode >= 2) {
+        for (const BaseMissionType* objective : CurrentObjectives())
+            objective->PreloadBodyUI(bodyMissions);
+    }
     StartRoutine(SetUp());
 }
 

@@ -10,10 +10,17 @@
 namespace qv {
 namespace {
 
+constexpr std::string_view kBodyRows = "ui/missions/body/MissionType";
+
+TemplateRef RowTemplate(std::string_view prefix, int kind)
+{
+    return TemplateRef::Load(fmt::format("{}{}", prefix, kind));
+}
+
 template <class Row>
 Ref<Row> CreateRow(std::string_view prefix, int kind, Ref<SceneObject> parent)
 {
-    return Instantiate<Row>(fmt::format("{}{}", prefix, kind), parent);
+    return Instantiate(RowTemplate(prefix, kind), parent)->GetComponent<Row>();
 }
 
 } // namespace
@@ -32,8 +39,13 @@ void BaseMissionType::CreateBeginUI(Ref<SceneObject> parent) const
 
 void BaseMissionType::CreateBodyUI(Ref<SceneObject> parent)
 {
-    mBody = CreateRow<MissionTypeBody>("ui/missions/body/MissionType", type, parent);
+    mBody = CreateRow<MissionTypeBody>(kBodyRows, type, parent);
     mBody->SetStringToText(shortDescription);
+}
+
+void BaseMissionType::PreloadBodyUI(Ref<SceneObject> parent) const
+{
+    InstantiateInactive(RowTemplate(kBodyRows, type), parent)->GetComponent<MissionTypeBody>()->PrepareResult();
 }
 
 void BaseMissionType::CreateEndUI(Ref<SceneObject> parent) const

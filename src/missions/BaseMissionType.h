@@ -22,6 +22,8 @@ public:
     /// Its rows in the briefing, on the battle screen and among the results.
     void CreateBeginUI(Ref<SceneObject> parent) const;
     void CreateBodyUI(Ref<SceneObject> parent);
+    /// A switched-off copy of the battle screen's row, so that the battle's first frame makes its pictures.
+    void PreloadBodyUI(Ref<SceneObject> parent) const;
     virtual void CreateEndUI(Ref<SceneObject> parent) const;
 
     /// The kind, which is also the number of its status flag.

@@ -46,6 +46,11 @@ void ResultIcon::Show(bool isCompleted) const
     iconComplete->SetNativeSize();
 }
 
+void ResultIcon::Prepare() const
+{
+    iconComplete->alternatives = {completedSprite, failedSprite};
+}
+
 void MissionTypeEnd::Describe(Schema<MissionTypeEnd>& schema)
 {
     schema.Base<MissionTypeItem>().Required("result", &MissionTypeEnd::result);

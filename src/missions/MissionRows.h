@@ -34,6 +34,8 @@ struct ResultIcon {
     static void Describe(Schema<ResultIcon>& schema);
 
     void Show(bool isCompleted) const;
+    /// Has both pictures made with the scene.
+    void Prepare() const;
 
     Ref<Image> iconComplete;
     SpriteRef completedSprite;
@@ -63,6 +65,7 @@ public:
     void UnActiveComplete();
 
     void OnCreate() override { UnActiveComplete(); }
+    void PrepareResult() const { result.Prepare(); }
 
 private:
     Ref<Text> txtBody;

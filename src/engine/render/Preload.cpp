@@ -39,6 +39,8 @@ void Search(Wishes& wishes, const Json& value, std::string_view key, PreloadedSp
             shown.scale *= std::abs(scale->AsFloat());
         if (const Json* canvas = value.Find("Canvas"); canvas && canvas->IsObject() && !canvas->Find("world"))
             shown.onScreenCanvas = true;
+        if (const Json* grey = value.Find("grey"); grey && grey->IsBool())
+            shown.grey = grey->AsBool();
         for (const auto& [name, member] : value.AsObject())
             Search(wishes, member, name, shown);
     } else if (value.IsString() && value.AsString().find('/') != std::string::npos) {
@@ -49,7 +51,7 @@ void Search(Wishes& wishes, const Json& value, std::string_view key, PreloadedSp
             if (isFigure)
                 Skeleton::Load(name);
             for (const SpriteRef& sprite : isFigure ? SpriteRef::LoadPieces(name) : std::vector{SpriteRef::Load(name)})
-                wishes.sprites.push_back({sprite, shown.scale, shown.onScreenCanvas});
+                wishes.sprites.push_back({sprite, shown.scale, shown.onScreenCanvas, shown.grey});
         }
         if (Content::Exists(name))
             wishes.documents.push_back(&Content::Load(name));

@@ -16,6 +16,8 @@ struct PreloadedSprite {
     SpriteRef sprite;
     float scale = 1;
     bool onScreenCanvas = false;
+    /// Drawn without its hues, as a graphic with `grey` set is.
+    bool grey = false;
 };
 
 /// For the renderer: what this scene has asked for since the last call, or with `again` all it has asked for.

@@ -69,7 +69,7 @@ void Renderer::Preload(bool afresh, Vec2 pixels)
     std::vector<PreloadedSprite> wishes = TakePreloads(afresh);
     std::ranges::stable_sort(wishes, std::greater(), &PreloadedSprite::scale);
     for (const PreloadedSprite& wish : wishes)
-        atlas.Ask({wish.sprite.Get(), Atlas::LevelFor(wish.scale), false, wish.onScreenCanvas});
+        atlas.Ask({wish.sprite.Get(), Atlas::LevelFor(wish.scale), wish.grey, wish.onScreenCanvas});
     if (afresh) {
         list.Collect(true);
         PaintAll(nullptr, pixels);

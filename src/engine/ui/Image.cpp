@@ -106,16 +106,16 @@ float Image::Magnification(const SpriteRef& shown, const Rect& area) const
 void Image::Draw(Painter& painter)
 {
     Rect area = Object().LocalRect();
-    if (area.Size().x <= 0 || area.Size().y <= 0 || !painter.Sees(area))
-        return;
+    const bool sized = area.Size().x > 0 && area.Size().y > 0;
     painter.Use(*this);
     if (painter.IsPreloading()) {
+        // An object without a size will be given the picture's.
         for (const SpriteRef& alternative : alternatives) {
             if (alternative)
-                painter.Find(*alternative.Get(), Magnification(alternative, area));
+                painter.Find(*alternative.Get(), sized ? Magnification(alternative, area) : 1);
         }
     }
-    if (!sprite)
+    if (!sprite || !sized || !painter.Sees(area))
         return;
     const Slices& slices = sprite.Get()->slices;
     const bool sliced = slices.Any() && !keepAspect;

@@ -29,8 +29,8 @@ public:
     bool flipX = false;
     /// Stops the pointer, however transparent it is; so a stretched image is a panel that blocks input.
     bool raycastTarget = true;
-    /// Pictures that the game may show in its place later: they are made with the scene, at the size of this object,
-    /// so that switching to one rasterises nothing then.
+    /// Pictures that the game may show in its place later: they are made with the scene, at the size of this object
+    /// (at their own if it has none), so that switching to one rasterises nothing then.
     std::vector<SpriteRef> alternatives;
 
 private:
