@@ -14,6 +14,7 @@ namespace {
 /// While the window is being dragged to a new size, the old pictures are stretched.
 constexpr int kFramesToSettle = 12;
 constexpr std::chrono::milliseconds kLongestWait(5);
+constexpr int kOwnPagesFrom = 1 << 20;
 
 SDL_Rect ToSdl(const Rect& rect)
 {
@@ -23,6 +24,15 @@ SDL_Rect ToSdl(const Rect& rect)
 }
 
 } // namespace
+
+Renderer::Renderer(SDL_Renderer& target) : renderer(target), atlas(target)
+{
+    // Pictures, and the textures that a software GL driver keeps in main memory, are large and live for one scene.
+    // From this size on they get pages of their own, which go back to the system when they are freed. Left to itself,
+    // the allocator raises that size after each one freed, and the next scene's would then lie among small blocks that
+    // live on, so that the heap grew with every scene.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
 
 Window::FrameStats Renderer::Prepare(Vec2 pixels, bool complete)
 {

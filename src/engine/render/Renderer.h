@@ -8,7 +8,7 @@ namespace qv {
 /// Draws the current world as its main camera sees it.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer& target) : renderer(target), atlas(target) {}
+    explicit Renderer(SDL_Renderer& target);
 
     /// Works out the triangles of a frame of that size, and rasterises what they need. Unless it must be `complete` or
     /// is a scene's first, it waits only briefly, and makes do without the pictures that take longer.
