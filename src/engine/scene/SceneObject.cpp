@@ -133,19 +133,27 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace)
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const
 {
+    // Breadth first through one queue per thread that outlives the calls, so that a search allocates nothing once
+    // it has grown. A search for the rest of a path works above the part of the queue that its caller is using.
+    thread_local std::vector<SceneObject*> queue;
+    const size_t start = queue.size();
+    const auto drop = [start](Ref<SceneObject> found) {
+        queue.resize(start);
+        return found;
+    };
     const size_t slash = path.find('/');
-    std::vector<SceneObject*> queue = children;
-    for (size_t i = 0; i < queue.size(); ++i) {
+    queue.insert(queue.end(), children.begin(), children.end());
+    for (size_t i = start; i < queue.size(); ++i) {
         SceneObject* candidate = queue[i];
         if (candidate->name == path.substr(0, slash)) {
             if (slash == std::string_view::npos)
-                return candidate;
+                return drop(candidate);
             if (auto found = candidate->Find(path.substr(slash + 1)))
-                return found;
+                return drop(found);
         }
         queue.insert(queue.end(), candidate->children.begin(), candidate->children.end());
     }
-    return {};
+    return drop({});
 }
 
 void SceneObject::Visit(const std::function<void(SceneObject&)>& visitor)
