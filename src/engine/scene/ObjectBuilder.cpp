@@ -50,6 +50,28 @@ void ReadPlace(const Json& description, SceneObject& object)
         object.SetLocalScale(Read<Vec2>(*scale));
 }
 
+bool IsComponentKey(const std::string& key)
+{
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+}
+
+size_t ComponentsOf(const Json& description)
+{
+    return std::ranges::count_if(description.AsObject(),
+                                 [](const Json::Member& field) { return IsComponentKey(field.first); });
+}
+
+/// All the components of an object and of those below it.
+size_t ComponentsBelow(const Json& description)
+{
+    size_t count = ComponentsOf(description);
+    if (const Json* children = description.Find("children")) {
+        for (const auto& [name, child] : children->AsObject())
+            count += ComponentsBelow(child);
+    }
+    return count;
+}
+
 void RequireObjectField(const std::string& key, const Json& value)
 {
     static constexpr std::array<std::string_view, 13> kKnown{"name",  "tag",      "layer",   "active",  "opacity",
@@ -61,9 +83,37 @@ void RequireObjectField(const std::string& key, const Json& value)
 
 } // namespace
 
+template <class CreateRoots>
+void ObjectBuilder::Build(const CreateRoots& createRoots)
+{
+    const ObjectBuilder* outer = std::exchange(reading, this);
+    try {
+        createRoots();
+        for (const auto& [component, fields] : pending) {
+            self = &component->Object();
+            component->Type().Read(component, *fields);
+        }
+        for (const auto& [component, fields] : pending) {
+            self = &component->Object();
+            try {
+                component->OnLoad();
+            } catch (const std::exception& error) {
+                fields->Fail(error.what());
+            }
+        }
+    } catch (...) {
+        reading = outer;
+        for (SceneObject* root : roots)
+            root->Destroy();
+        throw;
+    }
+    reading = outer;
+}
+
 Ref<SceneObject> ObjectBuilder::BuildTemplate(TemplateRef source, const Options& options)
 {
     ObjectBuilder builder;
+    builder.pending.reserve(ComponentsBelow(source.Document()));
     builder.Build([&] { builder.Create(source.Name(), source.Document(), options.parent.Get(), true); });
     const Ref<SceneObject> object = builder.roots.front();
     if (options.position)
@@ -94,40 +144,18 @@ std::vector<Ref<SceneObject>> ObjectBuilder::BuildScene(const Json& document, bo
     return made;
 }
 
-void ObjectBuilder::Build(const std::function<void()>& createRoots)
-{
-    const ObjectBuilder* outer = std::exchange(reading, this);
-    try {
-        createRoots();
-        for (const auto& [component, fields] : pending) {
-            self = &component->Object();
-            component->Type().Read(component, *fields);
-        }
-        for (const auto& [component, fields] : pending) {
-            self = &component->Object();
-            try {
-                component->OnLoad();
-            } catch (const std::exception& error) {
-                fields->Fail(error.what());
-            }
-        }
-    } catch (...) {
-        reading = outer;
-        for (SceneObject* root : roots)
-            root->Destroy();
-        throw;
-    }
-    reading = outer;
-}
-
 SceneObject& ObjectBuilder::Create(const std::string& name, const Json& description, SceneObject* parent, bool isRoot)
 {
     SceneObject& object = World::Current().CreateDormant(name, parent);
     if (isRoot)
         roots.push_back(&object);
     ReadPlace(description, object);
+    object.components.reserve(ComponentsOf(description));
+    const Json* children = description.Find("children");
+    if (children)
+        object.children.reserve(children->AsObject().size());
     for (const auto& [key, value] : description.AsObject()) {
-        if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+        if (IsComponentKey(key)) {
             const TypeInfo* type = TypeInfo::Find(key);
             if (!type)
                 value.Fail("unknown component");
@@ -144,7 +172,7 @@ SceneObject& ObjectBuilder::Create(const std::string& name, const Json& descript
             RequireObjectField(key, value);
         }
     }
-    if (const Json* children = description.Find("children")) {
+    if (children) {
         for (const auto& [childName, child] : children->AsObject())
             Create(childName, child, &object, false);
     }

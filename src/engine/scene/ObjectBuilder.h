@@ -37,7 +37,8 @@ private:
 
     ObjectBuilder() = default;
 
-    void Build(const std::function<void()>& createRoots);
+    template <class CreateRoots>
+    void Build(const CreateRoots& createRoots);
     SceneObject& Create(const std::string& name, const Json& description, SceneObject* parent, bool isRoot);
 
     std::vector<SceneObject*> roots;

@@ -26,6 +26,9 @@ TemplateRef TemplateRef::Of(const Json& document, std::string_view path)
     static std::unordered_map<const Json*, const Data*> byDocument;
     const Data*& data = byDocument[&document];
     if (!data) {
+        const std::string place = path.empty() ? document.Place() : std::string();
+        if (path.empty())
+            path = place;
         const Json* name = document.Find("name");
         const std::string_view lastWord = path.substr(path.find_last_of("/#.") + 1);
         data = &Data::All().emplace_back(Data{&document, name ? name->AsString() : std::string(lastWord)});
@@ -63,7 +66,7 @@ std::vector<TemplateRef> TemplateRef::All()
 void ReadValue(const Json& json, TemplateRef& value)
 {
     if (!json.IsString())
-        value = TemplateRef::Of(json, json.Place());
+        value = TemplateRef::Of(json, {});
     else if (json.AsString().empty())
         value = {};
     else

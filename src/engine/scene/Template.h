@@ -30,6 +30,8 @@ private:
     struct Data;
 
     explicit TemplateRef(const Data* named) : data(named) {}
+    /// `path` is where content keeps it; an empty one stands for the place of a description written inline, which is
+    /// only worked out for a document not seen before.
     static TemplateRef Of(const Json& document, std::string_view path);
 
     const Data* data = nullptr;
