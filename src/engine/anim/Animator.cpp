@@ -2,6 +2,7 @@
 
 #include "engine/anim/StateMachine.h"
 
+#include <span>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -42,23 +43,34 @@ struct Animator::Graph {
     std::vector<std::string> parameters;
 };
 
-/// One layer of one animator: where it is, and what its states' events and tracks are bound to.
+/// One layer of one animator: where it is, and what its states' events and tracks are bound to. The bindings of all
+/// states lie in two lists, each state's after those of the states before it, so that a layer takes few blocks.
 struct Animator::Playback {
+    /// Where a state's bindings begin.
     struct Bindings {
-        std::vector<Call> events;
-        std::vector<Ref<SceneObject>> objects;
+        size_t firstEvent = 0;
+        size_t firstObject = 0;
     };
 
     Playback(const StateMachine& states, SceneObject& owner, Ref<IPosable> posed) : machine(&states), figure(posed)
     {
+        size_t eventCount = 0;
+        size_t objectCount = 0;
+        bindings.reserve(states.states.size());
         for (const StateMachine::State& each : states.states) {
-            Bindings& bound = bindings.emplace_back();
+            bindings.push_back({eventCount, objectCount});
+            eventCount += each.events.size();
+            objectCount += each.clip->objects.size();
+        }
+        events.reserve(eventCount);
+        objects.reserve(objectCount);
+        for (const StateMachine::State& each : states.states) {
             for (const StateMachine::Event& event : each.events) {
-                if (!bound.events.emplace_back(Call::On(owner, *event.operation, event.argument)))
+                if (!events.emplace_back(Call::On(owner, *event.operation, event.argument)))
                     event.operation->Fail("no component of the animator's object has this operation");
             }
             for (const Track& track : each.clip->objects) {
-                if (!bound.objects.emplace_back(track.target.empty() ? &owner : owner.Find(track.target)))
+                if (!objects.emplace_back(track.target.empty() ? &owner : owner.Find(track.target)))
                     throw DataError(fmt::format("state \"{}\": there is no object \"{}\"", each.name, track.target));
             }
             if (!states.Owns(each.clip))
@@ -75,6 +87,8 @@ struct Animator::Playback {
     const StateMachine* machine;
     Ref<IPosable> figure;
     std::vector<Bindings> bindings;
+    std::vector<Call> events;
+    std::vector<Ref<SceneObject>> objects;
     float weight = 0;
     size_t state = 0;
     size_t nextEvent = 0;
@@ -121,6 +135,7 @@ void Animator::OnLoad()
         graphs.emplace(states, std::move(made));
     }
     graph = &graphs.at(states);
+    layers.reserve(graph->layers.size());
     for (const StateMachine& machine : graph->layers)
         layers.emplace_back(machine, Object(), layers.empty() ? lower : upper);
     Reset();
@@ -278,7 +293,7 @@ void Animator::Advance(Playback& layer, float seconds)
 
         const uint32_t entries = layer.entries;
         while (layer.nextEvent < state.events.size() && reached(state.events[layer.nextEvent].time)) {
-            const Call& event = layer.bindings[layer.state].events[layer.nextEvent++];
+            const Call& event = layer.events[layer.bindings[layer.state].firstEvent + layer.nextEvent++];
             if (layer.weight > 0)
                 event();
             if (layer.entries != entries)
@@ -309,7 +324,8 @@ void Animator::Show(Playback& layer)
     if (IPosable* posed = layer.figure.Get())
         posed->pose = layer.pose;
     const Pose pose = layer.pose;
-    const std::vector<Ref<SceneObject>>& objects = layer.bindings[layer.state].objects;
+    const std::span objects(layer.objects.begin() + layer.bindings[layer.state].firstObject,
+                            layer.State().clip->objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
         if (SceneObject* object = objects[i].Get())
             Apply(*object, pose.clip->objects[i].channel, pose.clip->objects[i].At(pose.time));
