@@ -161,5 +161,38 @@ TEST_F(Timing, TweenForms)
     EXPECT_EQ(object.LocalScale().x, 1);
 }
 
+TEST_F(Timing, ABurstOfCallsRunsInTheOrderMadeAndItsEntriesAreReused)
+{
+    // More calls than are made at once, some made by calls that run, and a second burst on the entries of the first.
+    constexpr int kCalls = 150;
+    const Ref<Probe> probe = MakeProbe();
+    std::vector<int> order;
+    std::vector<Tween> first;
+    for (int round = 0; round < 2; ++round) {
+        order.clear();
+        for (int i = 0; i < kCalls; ++i) {
+            const Tween call = probe->Invoke(0.1f, [&order, &probe, i] {
+                order.push_back(i);
+                if (i % 50 == 0)
+                    probe->Invoke(0, [&order, i] { order.push_back(kCalls + i); });
+            });
+            if (round == 0)
+                first.push_back(call);
+            else if (i == 7)
+                call.Kill();
+        }
+        Steps(10);
+        std::vector<int> expected;
+        for (int i = 0; i < kCalls; ++i) {
+            if (round == 0 || i != 7)
+                expected.push_back(i);
+        }
+        for (const int i : {0, 50, 100})
+            expected.push_back(kCalls + i);
+        EXPECT_EQ(order, expected) << "round " << round;
+    }
+    EXPECT_TRUE(std::ranges::none_of(first, &Tween::IsRunning)) << "a handle outlives the entry that was reused";
+}
+
 } // namespace
 } // namespace qv

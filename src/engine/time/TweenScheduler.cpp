@@ -7,9 +7,15 @@ namespace qv {
 Tween TweenScheduler::Add(Component& owner, Entity& target, std::function<glm::vec4()> get,
                           std::function<void(glm::vec4)> set, glm::vec4 to, float duration)
 {
-    if (spare.empty())
-        spare.push_back(std::make_unique<Entry>());
-    Entry& entry = *entries.emplace_back(std::move(spare.back()));
+    if (spare.empty()) {
+        Entry* block = blocks.emplace_back(std::make_unique<Entry[]>(kEntriesPerBlock)).get();
+        const size_t made = blocks.size() * kEntriesPerBlock;
+        entries.reserve(made);
+        spare.reserve(made);
+        for (size_t i = kEntriesPerBlock; i-- > 0;)
+            spare.push_back(&block[i]);
+    }
+    Entry& entry = *entries.emplace_back(spare.back());
     spare.pop_back();
     entry.id = ++lastId;
     entry.owner = &owner;
@@ -35,7 +41,7 @@ Tween TweenScheduler::AddCall(Component& owner, float delay, float interval, Act
 TweenScheduler::Entry* TweenScheduler::Find(uint64_t id)
 {
     const auto found = std::ranges::lower_bound(entries, id, {}, [](const auto& entry) { return entry->id; });
-    return found != entries.end() && (*found)->id == id && (*found)->IsRunning() ? found->get() : nullptr;
+    return found != entries.end() && (*found)->id == id && (*found)->IsRunning() ? *found : nullptr;
 }
 
 void TweenScheduler::KillAllOf(const Component& owner)
@@ -99,10 +105,10 @@ void TweenScheduler::Advance(Entry& entry)
 
 void TweenScheduler::Sweep()
 {
-    for (auto& entry : entries) {
+    for (Entry*& entry : entries) {
         if (!entry->IsRunning()) {
             *entry = {};
-            spare.push_back(std::move(entry));
+            spare.push_back(std::exchange(entry, nullptr));
         }
     }
     std::erase(entries, nullptr);

@@ -54,9 +54,15 @@ private:
     static void Begin(Entry& entry);
     static void Advance(Entry& entry);
 
+    /// Entries are made this many at a time, so that a burst of tweens costs few allocations.
+    static constexpr size_t kEntriesPerBlock = 64;
+
+    /// Where the entries live; they stay in place for as long as the scheduler does.
+    std::vector<std::unique_ptr<Entry[]>> blocks;
     /// Sorted by id.
-    std::vector<std::unique_ptr<Entry>> entries;
-    std::vector<std::unique_ptr<Entry>> spare;
+    std::vector<Entry*> entries;
+    /// Room for every entry, so that recycling never allocates.
+    std::vector<Entry*> spare;
     uint64_t lastId = 0;
 };
 
