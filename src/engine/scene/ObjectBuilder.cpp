@@ -83,6 +83,29 @@ void RequireObjectField(const std::string& key, const Json& value)
 
 } // namespace
 
+std::vector<ObjectBuilder::Lists>& ObjectBuilder::SpareLists()
+{
+    thread_local std::vector<Lists> spare;
+    return spare;
+}
+
+ObjectBuilder::ObjectBuilder()
+{
+    std::vector<Lists>& spare = SpareLists();
+    if (spare.empty())
+        return;
+    roots = std::move(spare.back().roots);
+    pending = std::move(spare.back().pending);
+    spare.pop_back();
+}
+
+ObjectBuilder::~ObjectBuilder()
+{
+    roots.clear();
+    pending.clear();
+    SpareLists().push_back({std::move(roots), std::move(pending)});
+}
+
 template <class CreateRoots>
 void ObjectBuilder::Build(const CreateRoots& createRoots)
 {

@@ -34,8 +34,18 @@ private:
         Component* component;
         const Json* fields;
     };
+    struct Lists {
+        std::vector<SceneObject*> roots;
+        std::vector<Pending> pending;
+    };
+    /// The lists of builders that are done, one for each builder that has been at work at once.
+    static std::vector<Lists>& SpareLists();
 
-    ObjectBuilder() = default;
+    /// Takes the lists that an earlier builder left, and leaves its own for the next, so that they keep their room.
+    ObjectBuilder();
+    ~ObjectBuilder();
+    ObjectBuilder(const ObjectBuilder&) = delete;
+    ObjectBuilder& operator=(const ObjectBuilder&) = delete;
 
     template <class CreateRoots>
     void Build(const CreateRoots& createRoots);
