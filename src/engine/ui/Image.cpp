@@ -74,7 +74,8 @@ void Image::Describe(Schema<Image>& schema)
         .Field("fill", &Image::fill)
         .Field("keepAspect", &Image::keepAspect)
         .Field("flipX", &Image::flipX)
-        .Field("raycastTarget", &Image::raycastTarget);
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("largestScale", &Image::largestScale);
 }
 
 void Image::OnLoad()
@@ -125,6 +126,9 @@ void Image::Draw(Painter& painter)
     if (flipX)
         std::swap(area.min.x, area.max.x);
 
+    // Levels are far enough apart that the sizes on the way need one of these two.
+    if (painter.IsPreloading() && largestScale > 1)
+        painter.Find(*sprite.Get(), magnification * largestScale);
     const Raster* raster = painter.Find(*sprite.Get(), magnification);
     if (!raster || !(fillAmount > 0))
         return;

@@ -32,6 +32,9 @@ public:
     /// Pictures that the game may show in its place later: they are made with the scene, at the size of this object
     /// (at their own if it has none), so that switching to one rasterises nothing then.
     std::vector<SpriteRef> alternatives;
+    /// The largest scale that an animation gives the object, when it grows beyond its own size: the picture is made
+    /// for that size too, so that coming to rest anywhere on the way rasterises nothing.
+    float largestScale = 1;
 
 private:
     float Magnification(const SpriteRef& shown, const Rect& area) const;
