@@ -7,9 +7,9 @@ namespace qv {
 ObjectiveList BaseMission::ObjectivesOf(int mode) const
 {
     if (mode == 2)
-        return ObjectiveList(std::span(&package1, 1), {});
+        return ObjectiveList(std::span(&package1, 1));
     if (mode == 3)
-        return ObjectiveList(std::span(package2), {});
+        return ObjectiveList(std::span(package2));
     return {};
 }
 

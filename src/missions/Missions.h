@@ -3,18 +3,51 @@
 #include "missions/BaseMissionType.h"
 
 #include <array>
-#include <ranges>
 #include <span>
 
 namespace qv {
 
-/// An objective as its readers take it.
-struct ObjectivePointer {
-    BaseMissionType* operator()(const std::unique_ptr<BaseMissionType>& objective) const { return objective.get(); }
-};
-
 /// The objectives of a star mode, read in place from their set, so that asking for them costs no allocation.
-using ObjectiveList = std::ranges::transform_view<std::span<const std::unique_ptr<BaseMissionType>>, ObjectivePointer>;
+class ObjectiveList {
+public:
+    /// Walks the set's owners and hands out what they own.
+    class Iterator {
+    public:
+        using value_type = BaseMissionType*;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(const std::unique_ptr<BaseMissionType>* owner) : owner(owner) {}
+
+        BaseMissionType* operator*() const { return owner->get(); }
+        Iterator& operator++()
+        {
+            ++owner;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++owner;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const std::unique_ptr<BaseMissionType>* owner = nullptr;
+    };
+
+    ObjectiveList() = default;
+    explicit ObjectiveList(std::span<const std::unique_ptr<BaseMissionType>> owners) : owners(owners) {}
+
+    Iterator begin() const { return Iterator(owners.data()); }
+    Iterator end() const { return Iterator(owners.data() + owners.size()); }
+    size_t size() const { return owners.size(); }
+    bool empty() const { return owners.empty(); }
+
+private:
+    std::span<const std::unique_ptr<BaseMissionType>> owners;
+};
 
 /// The objectives of one stage.
 class BaseMission {
