@@ -12,7 +12,24 @@
 namespace qv {
 namespace {
 
-using Rewards = FrontendFixture;
+class Rewards : public FrontendFixture {
+protected:
+    /// Wins stage index 10 for the first time, turns the free card and claims the other three.
+    void ClaimAllAfterAMilestone()
+    {
+        GameStatic::curStageNum = 10;
+        GameStatic::curStageMode = 1;
+        Enter("game");
+        GameStatic::SetWinOrLose(1, true);
+        player.Wait(10);
+        EXPECT_EQ(GameStatic::StagePrefs[10].level, 1);
+
+        Press("OnClickCardOpen", "Card1");
+        Press("Dialog_View.OnClickExit");
+        GameStatic::diamond = 100;
+        Press("OnClickClaimAll");
+    }
+};
 
 TEST_F(Rewards, AViewAddsUpEqualCardsAndSkipsEmptySlots)
 {
@@ -167,21 +184,27 @@ TEST_F(Rewards, EachVipLevelPaysItsOwnGift)
 
 TEST_F(Rewards, AFirstWinOnAMilestoneDealsFourSoulsOfItsHero)
 {
-    GameStatic::curStageNum = 10;
-    GameStatic::curStageMode = 1;
-    Enter("game");
     const int& souls = GameStatic::HeroPrefs[0].m_soul;
     const int before = souls;
-    GameStatic::SetWinOrLose(1, true);
-    player.Wait(10);
-    EXPECT_EQ(GameStatic::StagePrefs[10].level, 1);
-
-    Press("OnClickCardOpen", "Card1");
-    Press("Dialog_View.OnClickExit");
-    GameStatic::diamond = 100;
-    Press("OnClickClaimAll");
+    ClaimAllAfterAMilestone();
     EXPECT_TRUE(Shows("Hero Soul x3. "));
     EXPECT_EQ(souls, before + 4);
+}
+
+TEST_F(Rewards, ACardThatClaimAllPaidIsSpent)
+{
+    const int& souls = GameStatic::HeroPrefs[0].m_soul;
+    const int before = souls;
+    ClaimAllAfterAMilestone();
+    Press("Dialog_View.OnClickExit");
+    ASSERT_EQ(souls, before + 4);
+
+    // No card is offered for a video any more, and none pays again.
+    EXPECT_FALSE(player.TryPress({.operation = "OnClickCardOpen", .argument = {}, .under = "Card2"}));
+    player.Wait(5);
+    EXPECT_EQ(souls, before + 4);
+    EXPECT_TRUE(Shows("Every card is yours!"));
+    EXPECT_TRUE(player.FindButtons({.operation = "OnClickClaimAll", .argument = {}, .under = {}}).empty());
 }
 
 TEST_F(Rewards, AViewInABattleDoesWithoutTheMap)

@@ -89,6 +89,9 @@ private:
     void OnClickCardOpen(int idxCard)
     {
         PlayClick();
+        // A card that has been paid is spent, also for a video.
+        if (_keeps.at(idxCard))
+            return;
         if (!isReward)
             Pick(idxCard);
         else if (!std::exchange(isRewardVideo, true))
@@ -120,7 +123,9 @@ private:
 
     void Pick(int idxCard)
     {
-        _keeps.at(idxCard) = true;
+        // Claim All may have paid it while its video played.
+        if (std::exchange(_keeps.at(idxCard), true))
+            return;
         SetCardsClickable(false);
         Invoke(kRevealDelay, [this, idxCard, prize = cards.at(idxCard)->Take()] {
             cards.at(idxCard)->ShowPrize();
@@ -143,18 +148,20 @@ private:
 
         std::array<GameStruct::CardRerward, kCardCount> prizes;
         for (size_t i = 0; i < cards.size(); ++i) {
-            if (!_keeps[i]) {
+            if (!std::exchange(_keeps[i], true)) {
                 prizes[i] = cards[i]->Take();
                 Invoke(kRevealDelay, [card = cards[i]] { card->ShowPrize(); });
             }
         }
+        // Every card is paid now: none is left to offer for a video.
+        SetVideoOffers(false);
         Dialog_View::Show(prizes);
     }
 
     void SetCanExit(bool canExit)
     {
         _canExit = canExit;
-        btnClaimAll->SetActive(canExit);
+        btnClaimAll->SetActive(canExit && !_canClaimAll);
     }
 
     void SetCardsClickable(bool clickable)
