@@ -10,6 +10,7 @@
 #include "frontend/Clicks.h"
 #include "frontend/map/SceneWidget.h"
 #include "frontend/rewards/Reward.h"
+#include "state/Definitions.h"
 #include "state/Formula.h"
 #include "state/GameStatic.h"
 
@@ -215,7 +216,7 @@ void Dialog_Soldiers::Unlock()
     if (currentIdx % kRowLength != 0) {
         const SoldierPrefs& prevSoldierPref = guiIconSoldier.at(currentIdx - 1)->soldierPref();
         if (prevSoldierPref.m_unlock != 1) {
-            Utils::ShowToast("Must unlock " + prevSoldierPref.m_name + " first");
+            Utils::ShowToast("Must unlock " + SoldierName(prevSoldierPref.m_id) + " first");
             return;
         }
     }

@@ -2,6 +2,7 @@
 #include "missions/MissionKind.h"
 #include "missions/MissionRows.h"
 #include "missions/MissionTypes.h"
+#include "state/Definitions.h"
 #include "state/GameStatic.h"
 
 #include <fmt/format.h>
@@ -135,8 +136,8 @@ Objective MissionType3(std::vector<int> arrIDHeroUnlock)
 {
     std::vector<std::string> names;
     for (const int id : arrIDHeroUnlock) {
-        if (const SoldierPrefs* soldier = GameStatic::getSoldierPref(id))
-            names.push_back(soldier->m_name);
+        if (GameStatic::getSoldierPref(id))
+            names.push_back(SoldierName(id));
     }
     auto objective = Listing(kOnlyListedSoldiers, "Only used ", "Chỉ sử dụng được ", names);
     objective->arrIDHero = std::move(arrIDHeroUnlock);

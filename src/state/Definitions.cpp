@@ -50,6 +50,11 @@ void SoldierItemBase::Describe(Schema<SoldierItemBase>& schema)
         .Field("skillDesc_EN", &SoldierItemBase::skillDesc_EN);
 }
 
+std::string SoldierName(int id)
+{
+    return Asset<SoldierItemBase>::Load(fmt::format("data/soldiers#{}", id))->m_name;
+}
+
 void MonsterItemBase::Describe(Schema<MonsterItemBase>& schema)
 {
     schema.Required("id", &MonsterItemBase::id)

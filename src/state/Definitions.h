@@ -64,6 +64,10 @@ struct SoldierItemBase {
     std::string skillDesc_EN;
 };
 
+/// What the screens call the soldier of that id. The saved records keep the names of a first start, which spell one of
+/// them otherwise, for the sake of the files and the server that read them.
+std::string SoldierName(int id);
+
 /// A monster's or a boss's figures on the first stage.
 struct MonsterItemBase {
     static void Describe(Schema<MonsterItemBase>& schema);

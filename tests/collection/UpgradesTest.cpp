@@ -171,6 +171,15 @@ TEST_F(Soldiers, AreUnlockedByStarsInTheOrderOfTheirRow)
     EXPECT_TRUE(HasRedDot("Soldiers"));
 }
 
+TEST_F(Soldiers, NameTheOneToUnlockFirstAsItsOwnCardDoes)
+{
+    GameStatic::star = 160;
+    Open("OnClickSoldier");
+    Choose("OnClickItemSoldier", 3);
+    Press("OnClickBtnUpgrade");
+    EXPECT_TRUE(Shows("Must unlock Assassin first"));
+}
+
 TEST_F(Soldiers, TheDruidRisesWithHisBearAndDiamondsLeaveHisSouls)
 {
     SoldierPrefs& druid = *GameStatic::getSoldierPref(62003);

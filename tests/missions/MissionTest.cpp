@@ -2,6 +2,7 @@
 #include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
 #include "dev/BattleSetup.h"
+#include "engine/io/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/Dialog_Mission.h"
@@ -117,6 +118,13 @@ std::vector<std::string> TextsOf(const Component& dialog)
     for (const Ref<Text>& text : dialog.Object().GetComponentsInChildren<Text>())
         texts.emplace_back(text->PlainText());
     return texts;
+}
+
+TEST_F(Objectives, AListOfSoldiersNamesThemAsTheirCardsDo)
+{
+    EXPECT_EQ(MissionType3({61001, 61002, 61003})->longDescription, "Only used Viking and Holy Warrior and Assassin");
+    Localization::SetSystemLanguage(Language::Vietnamese);
+    EXPECT_EQ(MissionType3({61003})->longDescription, "Chỉ sử dụng được Assassin");
 }
 
 TEST(MissionDialog, BriefsBeforeTheStartAndTurnsAWinWithAMissedObjectiveIntoALoss)
