@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "arena/ArenaSession.h"
+#include "core/Utils.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/Web.h"
 #include "engine/scene/World.h"
@@ -13,7 +14,7 @@
 namespace qv {
 
 Game::Game(const EngineOptions& options)
-    : engine(options), platform(engine.DataFolder()),
+    : engine(options), platform(engine.DataFolder(), [](const std::string& message) { Utils::ShowToast(message); }),
       standIn(std::make_unique<server::StandInServer>(engine.DataFolder(), server::MakeFounders))
 {
     Web::SetLocalHandler([this](const HttpRequest& request) { return standIn->Handle(request); });

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Localization.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,12 @@ bool Attempt(StandIn service, std::string_view what)
     return works;
 }
 
+/// What a service that would show a screen of its own did instead: the text `key`, or `key` + "Failed".
+void Report(const LocalPlatform::Notice& tell, bool worked, std::string_view key)
+{
+    tell(Localization::Get(worked ? std::string(key) : fmt::format("{}Failed", key)));
+}
+
 std::string_view ErrorOf(StandIn service)
 {
     return LocalPlatform::IsFailing(service) ? "unavailable" : "";
@@ -31,7 +38,10 @@ std::string_view ErrorOf(StandIn service)
 
 class LocalGameService final : public GameService {
 public:
-    explicit LocalGameService(const std::filesystem::path& dataFolder) : identityFile(dataFolder / "identity.json") {}
+    LocalGameService(const std::filesystem::path& dataFolder, LocalPlatform::Notice tell)
+        : identityFile(dataFolder / "identity.json"), tell(std::move(tell))
+    {
+    }
 
     void Authenticate(Component& owner, SignInAnswer answer) override
     {
@@ -40,7 +50,7 @@ public:
 
     void ShowLeaderboard(std::string_view id) override
     {
-        Attempt(StandIn::Leaderboard, fmt::format("leaderboard: show \"{}\"", id));
+        Report(tell, Attempt(StandIn::Leaderboard, fmt::format("leaderboard: show \"{}\"", id)), "standIn.leaderboard");
     }
 
 private:
@@ -79,6 +89,7 @@ private:
     }
 
     std::filesystem::path identityFile;
+    LocalPlatform::Notice tell;
 };
 
 class LocalAnalytics final : public Analytics {
@@ -106,6 +117,8 @@ public:
 
 class LocalStore final : public AppStore {
 public:
+    explicit LocalStore(LocalPlatform::Notice tell) : tell(std::move(tell)) {}
+
     std::string ChannelName() const override { return "local"; }
     void CheckDependencies(Component&, Completion done) override { done(ErrorOf(StandIn::Dependencies)); }
     void RequestReview(Component&, Completion done) override { done(ErrorOf(StandIn::Review)); }
@@ -118,9 +131,14 @@ public:
 
     void RateIfNetworkAvailable() override
     {
-        if (Attempt(StandIn::Rating, "store: rate"))
+        const bool online = Attempt(StandIn::Rating, "store: rate");
+        Report(tell, online, "standIn.rating");
+        if (online)
             userAttemptedToRate();
     }
+
+private:
+    LocalPlatform::Notice tell;
 };
 
 class PopupPanel final : public Component {
@@ -142,6 +160,8 @@ public:
 
 class LocalShell final : public Shell {
 public:
+    explicit LocalShell(LocalPlatform::Notice tell) : tell(std::move(tell)) {}
+
     void ShowPopup(std::string_view title, std::string_view message, std::string_view button) override
     {
         if (!Attempt(StandIn::Popup, fmt::format("popup: {}", title)))
@@ -156,8 +176,16 @@ public:
 
     void OpenLink(std::string_view address) override
     {
-        Attempt(StandIn::Links, address.empty() ? "link: none is set" : fmt::format("link: open {}", address));
+        if (address.empty()) {
+            Log::Info("link: none is set");
+            tell(Localization::Get("standIn.noLink"));
+            return;
+        }
+        Report(tell, Attempt(StandIn::Links, fmt::format("link: open {}", address)), "standIn.link");
     }
+
+private:
+    LocalPlatform::Notice tell;
 };
 
 } // namespace
@@ -165,7 +193,10 @@ public:
 REGISTER_COMPONENT(PopupPanel);
 
 struct LocalPlatform::Services {
-    explicit Services(const std::filesystem::path& dataFolder) : gameService(dataFolder) {}
+    Services(const std::filesystem::path& dataFolder, const Notice& tell)
+        : gameService(dataFolder, tell), store(tell), shell(tell)
+    {
+    }
 
     LocalGameService gameService;
     LocalMediation mediation;
@@ -177,7 +208,8 @@ struct LocalPlatform::Services {
     Platform platform{gameService, mediation, secondNetwork, analytics, social, store, shell};
 };
 
-LocalPlatform::LocalPlatform(const std::filesystem::path& dataFolder) : services(std::make_unique<Services>(dataFolder))
+LocalPlatform::LocalPlatform(const std::filesystem::path& dataFolder, Notice tell)
+    : services(std::make_unique<Services>(dataFolder, tell))
 {
     Platform::Install(&services->platform);
 }

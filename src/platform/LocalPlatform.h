@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace qv {
 
@@ -25,8 +27,12 @@ enum class StandIn {
 /// While it lives, the platform consists of stand-ins that contact nobody and read nothing about the machine.
 class LocalPlatform {
 public:
-    /// The player's identity is kept in `dataFolder`.
-    explicit LocalPlatform(const std::filesystem::path& dataFolder);
+    /// Puts a short message before the player.
+    using Notice = std::function<void(const std::string&)>;
+
+    /// The player's identity is kept in `dataFolder`. The rating, the leaderboard and links have no screen of their own
+    /// here, so they `tell` the player what they did instead.
+    LocalPlatform(const std::filesystem::path& dataFolder, Notice tell);
     LocalPlatform(const LocalPlatform&) = delete;
     LocalPlatform& operator=(const LocalPlatform&) = delete;
     ~LocalPlatform();

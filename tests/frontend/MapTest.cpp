@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 #include "engine/Engine.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Call.h"
 #include "frontend/FrontendFixture.h"
@@ -162,6 +163,41 @@ TEST_F(WorldMap, TheOffersThatTheMapLacksOnlyClick)
         click();
     }
     EXPECT_TRUE(hub);
+}
+
+TEST_F(WorldMap, ThePublishersButtonsSayWhatTheirStandInsDid)
+{
+    const CapturedLog log;
+    Enter("map");
+    struct Service {
+        const char* operation;
+        StandIn standIn;
+        const char* done;
+        const char* failed;
+    };
+    const Service services[] = {
+        {"OnClickRate", StandIn::Rating, "no store to send a rating to", "no rating was sent"},
+        {"OnClickRank", StandIn::Leaderboard, "no online leaderboard", "leaderboard could not be opened"},
+        {"OpenFaceBook", StandIn::Links, "opens no pages outside it", "page could not be opened"},
+    };
+    const auto shows = [this](const char* operation, const char* toast) {
+        Press(operation);
+        const bool shown = Shows(toast);
+        // Until the toast has gone.
+        player.Wait(3);
+        return shown;
+    };
+
+    EXPECT_TRUE(shows("OpenFaceBook", "No page has been set for this link."));
+    Settings::Override(Json::Object{{"socialPageLink", "https://social.example/qelvarn"}});
+    for (const Service& service : services) {
+        EXPECT_TRUE(shows(service.operation, service.done)) << service.operation;
+        LocalPlatform::SetFailing(service.standIn);
+        EXPECT_TRUE(shows(service.operation, service.failed)) << service.operation;
+    }
+    EXPECT_EQ(GameStatic::rate, 1);
+    EXPECT_THAT(log.text, testing::HasSubstr("link: open https://social.example/qelvarn"));
+    EXPECT_EQ(log.faults, 0);
 }
 
 TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
