@@ -16,9 +16,10 @@ namespace qv {
 class BattleFixture : public testing::Test {
 protected:
     /// Returns when the curtain has opened.
-    void Begin(int stage, int levelShift = 0)
+    void Begin(int stage, int levelShift = 0) { Begin({.stage = stage, .levelShift = levelShift}); }
+    void Begin(const ReferenceBattle& battle)
     {
-        ReferenceBattle{.stage = stage, .levelShift = levelShift}.Load();
+        battle.Load();
         driver.UntilScene("game");
     }
 

@@ -10,10 +10,12 @@
 #include "engine/ui/Button.h"
 #include "frontend/tutorial/UITutorial.h"
 #include "hero/PlayerController.h"
+#include "missions/Dialog_Mission.h"
 #include "missions/MissionKind.h"
 #include "missions/MissionTypes.h"
 #include "missions/Missions.h"
 #include "support/CapturedLog.h"
+#include "support/TestBattle.h"
 #include "units/SoldierController.h"
 
 namespace qv {
@@ -36,6 +38,30 @@ protected:
     }
 
     static Ref<PlayerController> Hero() { return World::Current().FindFirst<PlayerController>(); }
+    /// Whether the button of that hero skill would take a press.
+    static bool Pressable(int skill)
+    {
+        return !Driver::FindButtons({"BtnSkill.OnClickSkill", std::to_string(skill)}).empty();
+    }
+
+    /// Casts a hero skill with its button, and makes the hero hard to kill so that no revival resets the buttons.
+    void Cast(int skill)
+    {
+        ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+        Hero()->hp = Hero()->currentHp = TestBattle::kDummyHp;
+        driver.Press({"BtnSkill.OnClickSkill", std::to_string(skill)});
+        cast = Time::Now();
+        ASSERT_FALSE(Pressable(skill));
+    }
+
+    /// Seconds since the last cast at which that skill's button takes presses again.
+    float ReadyAgain(int skill, float limit)
+    {
+        EXPECT_TRUE(driver.Until([skill] { return Pressable(skill); }, limit));
+        return static_cast<float>(Time::Now() - cast);
+    }
+
+    double cast = 0;
     static Ref<UICampA> Panel() { return World::Current().FindFirst<UICampA>(); }
     static Vec2 MidField() { return Screen::FromWorld({0.5f, -1}); }
 };
@@ -232,6 +258,65 @@ TEST_F(Hud, OnlyTheLastPickedCastleSkillIsUsedAndThenCoolsDown)
     EXPECT_EQ(GameStatic::TrackingDailyUsedSkillMap, 3);
     EXPECT_GT(seen, 0);
     EXPECT_LE(farthest, 0.76f);
+}
+
+TEST_F(Hud, ASilenceOrLockThatEndsFreesTheSkillsButLeavesEachCooldownToRunOut)
+{
+    Begin(10);
+    Cast(2);
+    Hero()->Silent(1);
+    EXPECT_FALSE(Pressable(1));
+    driver.Wait(2.5f);
+    EXPECT_TRUE(Pressable(1));
+    EXPECT_FALSE(Pressable(2)) << "the knight's skill 2 cools down for 22 s";
+
+    // Blocks that overlap: each end frees only its own.
+    const auto first = TestBattle::DummySoldier();
+    const auto second = TestBattle::DummySoldier({1, 0});
+    Hero()->Silent(1);
+    Hero()->Lock(2);
+    first->Lock(3);
+    second->Lock(4);
+    for (const char* holding : {"the hero's lock", "two soldiers' locks", "the second soldier's lock"}) {
+        driver.Wait(1);
+        EXPECT_FALSE(Pressable(1)) << holding << " still runs";
+    }
+    second->iHealth->ApplyDamage(TestBattle::kDummyHp * 2);
+    EXPECT_TRUE(Pressable(1)) << "the last locked soldier died";
+    EXPECT_FALSE(Pressable(2));
+    first->Lock(1);
+    driver.Wait(1.1f);
+    EXPECT_TRUE(Pressable(1));
+    EXPECT_NEAR(ReadyAgain(2, 20), 22, 0.3f);
+}
+
+TEST_F(Hud, TheDragonCanTakeItsFormAgainOnlyWhenItsCooldownHasRunOut)
+{
+    Begin({.stage = 40, .hero = 90007});
+    Cast(4);
+    driver.Wait(1);
+    EXPECT_FALSE(Pressable(1)) << "the form has begun";
+    const float formOver = ReadyAgain(1, 40);
+    EXPECT_GT(formOver, 30);
+    EXPECT_LT(formOver, 35);
+    EXPECT_FALSE(Pressable(4));
+    EXPECT_NEAR(ReadyAgain(4, 50), 75, 0.3f);
+}
+
+TEST_F(Hud, ASkillThatAnObjectiveBarsStaysBarredAfterASilence)
+{
+    Begin({.stage = 45, .mode = 3});
+    Ref<Dialog_Mission> briefing;
+    ASSERT_TRUE(driver.Until(
+        [&briefing] { return static_cast<bool>(briefing = World::Current().FindFirst<Dialog_Mission>()); }));
+    briefing->OnClickStartGame();
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+    driver.Wait(1);
+    Hero()->Silent(1);
+    EXPECT_FALSE(Pressable(1));
+    driver.Wait(1.5f);
+    EXPECT_TRUE(Pressable(1) && Pressable(2));
+    EXPECT_FALSE(Pressable(3) || Pressable(4)) << "only skills 1 and 2 may be used";
 }
 
 TEST_F(Hud, GoldPaidAfterTheResultBringsNoTutorialOverItsWindow)

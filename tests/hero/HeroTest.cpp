@@ -189,6 +189,18 @@ TEST(Hero, TheKnightAnswersBlowsAndIsHeldByAStunAndALock)
     EXPECT_TRUE(field.Until([&] { return field.Lost(foe) > lost; }, 2));
 }
 
+TEST(Hero, InTheArenaTheEndOfASilenceOrLockLeavesItsCountdownsRunning)
+{
+    HeroField field(90001, Battle::ArenaOwn);
+    field.Foe(0.4f);
+    field.Request(2);
+    ASSERT_TRUE(field.Until([&] { return field.hero->coutdownSkill[1] > 20; }, 2));
+    field.hero->Silent(1);
+    field.hero->Lock(1);
+    field.Seconds(2);
+    EXPECT_GT(field.hero->coutdownSkill[1], 18) << "the knight's skill 2 cools down for 22 s";
+}
+
 TEST(Hero, InTheArenaItCastsByItselfAndItsDeathTakesItsSummonsAlong)
 {
     HeroField field(90004, Battle::ArenaOpponent);

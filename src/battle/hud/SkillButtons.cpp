@@ -46,14 +46,8 @@ void SkillButton::OnEnable()
         if (isPicked && !IsMeant(param))
             OnClickSkill(-1);
     });
-    EventManager::RegisterListener(family.block, *this, [this](const EventParam& param) {
-        if (IsMeant(param))
-            button->interactable = false;
-    });
-    EventManager::RegisterListener(family.unblock, *this, [this](const EventParam& param) {
-        if (IsMeant(param))
-            button->interactable = true;
-    });
+    EventManager::RegisterListener(family.block, *this, [this](const EventParam& param) { OnBlock(param, 1); });
+    EventManager::RegisterListener(family.unblock, *this, [this](const EventParam& param) { OnBlock(param, -1); });
 }
 
 void SkillButton::OnDisable()
@@ -65,6 +59,22 @@ bool SkillButton::IsMeant(const EventParam& param) const
 {
     const auto* named = param.Get<Ref<SceneObject>>();
     return named ? named->Get() == &Object() : family.blockedTogether;
+}
+
+void SkillButton::OnBlock(const EventParam& param, int change)
+{
+    if (!IsMeant(param))
+        return;
+    if (param.Get<Ref<SceneObject>>())
+        coolingDown = change > 0;
+    else
+        heldTogether = std::max(heldTogether + change, 0);
+    Refresh();
+}
+
+void SkillButton::Refresh()
+{
+    button->interactable = !coolingDown && heldTogether == 0 && !barred;
 }
 
 void SkillButton::OnClickSkill(int typeSkill)
@@ -95,7 +105,10 @@ void SkillButton::Reset(bool usable)
 {
     frame->sprite = normalFrame;
     mask->fillAmount = usable ? 0 : 1;
-    button->interactable = usable;
+    coolingDown = false;
+    heldTogether = 0;
+    barred = !usable;
+    Refresh();
 }
 
 void BtnSkill::Describe(Schema<BtnSkill>& schema)

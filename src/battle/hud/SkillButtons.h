@@ -32,13 +32,16 @@ protected:
 
     explicit SkillButton(Family ownFamily) : family(std::move(ownFamily)) {}
 
-    /// Shows it unpicked, and either free or fully covered and blocked.
+    /// Shows it unpicked, and either free or fully covered and barred. Whatever held it back before is forgotten.
     void Reset(bool usable);
 
     RoutineHandle ctCooldown;
 
 private:
     bool IsMeant(const EventParam& param) const;
+    /// Interactable while nothing holds it back.
+    void Refresh();
+    void OnBlock(const EventParam& param, int change);
     void StartCooldown(int seconds);
 
     Family family;
@@ -49,6 +52,12 @@ private:
     SpriteRef pressFrame;
     /// Stays set through the cooldown.
     bool isPicked = false;
+
+    // What holds it back. A block that names this button is its cooldown; one that names none is a silence, a lock or
+    // a form, of which several may run at once, and each end frees only its own. A bar lasts until the next reset.
+    bool coolingDown = false;
+    int heldTogether = 0;
+    bool barred = false;
 };
 
 /// One of the hero's four skills.
