@@ -35,14 +35,22 @@ public:
             return;
         }
         _value = Count();
-        mBody->SetStringToText(format("{}/{}", _value, target));
+        mBody->SetStringToText(Standing());
     }
 
     float Progress() const override { return std::min(static_cast<float>(_value) / static_cast<float>(target), 1.0f); }
 
+    /// The results show the count that was reached, as the row on the battle screen last did.
+    void CreateEndUI(Ref<SceneObject> parent) const override
+    {
+        CreateEndRow(parent, Standing())->SetResult(hasCompleted);
+    }
+
 protected:
     /// Without a counter it is the gold in hand.
     int Count() const { return counter ? *counter - _beginValue : GameStatic::CurrentGold(); }
+    /// What its row on the battle screen shows.
+    virtual std::string Standing() const { return format("{}/{}", _value, target); }
 
     int _value = 0;
 
@@ -56,7 +64,7 @@ class Race final : public Tally {
 public:
     Race(int kind, const int* lifetimeCount, int wanted, float seconds, std::string_view english,
          std::string_view vietnamese)
-        : Tally(kind, lifetimeCount, wanted, Standing(kind, 0, wanted, seconds), english, vietnamese)
+        : Tally(kind, lifetimeCount, wanted, StandingOf(kind, 0, wanted, seconds), english, vietnamese)
     {
         duration = seconds;
     }
@@ -68,7 +76,7 @@ public:
             _value = Count();
             // Written every update, so it is put together where it costs no allocation.
             fmt::memory_buffer standing;
-            Standing(std::back_inserter(standing), type, _value, target, duration - _elapsedTime);
+            StandingOf(std::back_inserter(standing), type, _value, target, duration - _elapsedTime);
             mBody->SetStringToText({standing.data(), standing.size()});
             mBody->UpdateProgress(Progress());
         }
@@ -78,17 +86,19 @@ public:
     float Progress() const override { return 1 - _elapsedTime / duration; }
 
 private:
+    std::string Standing() const override { return StandingOf(type, _value, target, duration - _elapsedTime); }
+
     template <class Out>
-    static Out Standing(Out out, int kind, int count, int wanted, float secondsLeft)
+    static Out StandingOf(Out out, int kind, int count, int wanted, float secondsLeft)
     {
         return kind == kTowersInTime ? fmt::format_to(out, "{}/{}", count, wanted)
                                      : fmt::format_to(out, "{}/{}\r\n\r\n{}s", count, wanted, RoundToInt(secondsLeft));
     }
 
-    static std::string Standing(int kind, int count, int wanted, float secondsLeft)
+    static std::string StandingOf(int kind, int count, int wanted, float secondsLeft)
     {
         std::string standing;
-        Standing(std::back_inserter(standing), kind, count, wanted, secondsLeft);
+        StandingOf(std::back_inserter(standing), kind, count, wanted, secondsLeft);
         return standing;
     }
 

@@ -19,6 +19,14 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
+std::vector<std::string> TextsOf(const Component& dialog)
+{
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : dialog.Object().GetComponentsInChildren<Text>())
+        texts.emplace_back(text->PlainText());
+    return texts;
+}
+
 /// An objective on its own, in a battle in which nothing else happens.
 class Objectives : public testing::Test {
 protected:
@@ -101,6 +109,39 @@ TEST_F(Objectives, ATallyIsMetOneUpdateLate)
     EXPECT_TRUE(IsMetByAWin());
 }
 
+TEST_F(Objectives, TheResultOfACountShowsTheCountReached)
+{
+    struct Case {
+        Objective objective;
+        /// Of the gold in hand where it is null.
+        int* counter;
+        int gain;
+        float seconds;
+        std::string result;
+    };
+    Case cases[] = {{MissionType4(3, 10), &GameStatic::TrackingEnemiesDestroyed, 2, 10.1f, "2/3\r\n\r\n0s"},
+                    {MissionType6(2, 10), &GameStatic::TrackingTowerDestroyed, 2, 1, "2/2"},
+                    {MissionType7(900, 10), nullptr, 950, 1, "950/900\r\n\r\n10s"},
+                    {MissionType8(5), &GameStatic::TrackingEnemiesDestroyedBySoldier, 4, 1, "4/5"},
+                    {MissionType15(2), &GameStatic::TrackingEnemiesDestroyedByTower, 3, 1, "3/2"},
+                    {MissionType17(2), &GameStatic::TrackingEnemiesDestroyedByHero, 2, 1, "2/2"}};
+    const Ref<SceneObject> results =
+        World::Current().CreateObject("Results", &TestBattle::Director().uiManager->Object());
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.objective->longDescription);
+        Begin(std::move(each.objective));
+        if (each.counter)
+            *each.counter += each.gain;
+        else
+            GameStatic::SetCurrentGold(each.gain);
+        Run(each.seconds);
+        objective->CreateEndUI(results);
+        const auto rows = results->GetComponentsInChildren<MissionTypeEnd>();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_THAT(TextsOf(*rows.back()), Contains(each.result));
+    }
+}
+
 TEST_F(Objectives, ARepairedCastleMeetsItsObjectiveAgainButStaysInDanger)
 {
     Begin(MissionType5(80));
@@ -110,14 +151,6 @@ TEST_F(Objectives, ARepairedCastleMeetsItsObjectiveAgainButStaysInDanger)
     GameStatic::SetCurrentHpCampA(GameStatic::HpCampA());
     EXPECT_TRUE(IsMetByAWin());
     EXPECT_TRUE(IsLocked());
-}
-
-std::vector<std::string> TextsOf(const Component& dialog)
-{
-    std::vector<std::string> texts;
-    for (const Ref<Text>& text : dialog.Object().GetComponentsInChildren<Text>())
-        texts.emplace_back(text->PlainText());
-    return texts;
 }
 
 TEST_F(Objectives, AListOfSoldiersNamesThemAsTheirCardsDo)
