@@ -194,6 +194,7 @@ TEST_F(Hud, TheBagDropsTheItemItShowsAndKeepsWhatWasOnlyPicked)
     EXPECT_FALSE(IsShown("poison"));
     EXPECT_EQ(stock(1), 0);
     EXPECT_EQ(stock(5), 1);
+    EXPECT_EQ(GameStatic::Diamond(), 500 - 120 - 45) << "the poison and the thunder cost what they cost in the shop";
     EXPECT_EQ(Camera::Main()->Position().x, 0) << "a press that drops something does not scroll";
     EXPECT_FALSE(Hero()->isMouseTarget);
 
@@ -206,6 +207,7 @@ TEST_F(Hud, TheBagDropsTheItemItShowsAndKeepsWhatWasOnlyPicked)
     driver.Press({"BtnBag.OnClickItemBag"});
     driver.Press({"OnClickItemBagGold"});
     EXPECT_EQ(GameStatic::TrackingGoldEarned, 0) << "the first press only buys the bag";
+    EXPECT_EQ(GameStatic::Diamond(), 500 - 120 - 45 - 30);
     driver.Press({"OnClickItemBagGold"});
     EXPECT_EQ(GameStatic::TrackingGoldEarned, 500);
 

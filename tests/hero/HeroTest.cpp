@@ -380,8 +380,8 @@ TEST(BagItems, EachAffectsOneSideInsideItsBox)
     const std::array outside{field.Ally(-1.7f), field.Foe(1.7f)};
 
     Drop("items/thunder", inside[0]);
-    field.Seconds(4);
-    EXPECT_EQ(field.Lost(inside[1]), 3 * 150);
+    field.Seconds(7);
+    EXPECT_EQ(field.Lost(inside[1]), 6 * 150) << "six strikes, as the shop says";
     EXPECT_EQ(field.Lost(inside[0]) + field.Lost(outside[1]), 0);
 
     for (const Item& item : {Item{"poison", Status::Poison, true}, Item{"speed", Status::SpeedUp, false},
