@@ -32,7 +32,8 @@ protected:
 
     explicit SkillButton(Family ownFamily) : family(std::move(ownFamily)) {}
 
-    /// Shows it unpicked, and either free or fully covered and barred. Whatever held it back before is forgotten.
+    /// Shows it unpicked, and either free or fully covered and barred. Whatever held it back before is forgotten, since
+    /// a hero that falls while silenced or in its dragon form never announces their end.
     void Reset(bool usable);
 
     RoutineHandle ctCooldown;
