@@ -5,6 +5,7 @@
 #include "battle/hud/BagButtons.h"
 #include "core/CoroutineUtils.h"
 #include "core/EventManager.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -137,7 +138,7 @@ void UIManager::OnDisable()
 void UIManager::OnStart()
 {
     OnDiamondValue();
-    txtStage->SetText(fmt::format("Stage {}", GameStatic::curStageNum + 1));
+    txtStage->SetText(Localization::Format("stageNumber", std::to_string(GameStatic::curStageNum + 1)));
     setDetailPlayer();
     UpdateGuiRoundProgress();
 }
