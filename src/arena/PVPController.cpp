@@ -79,6 +79,8 @@ void PVPController::StartGame()
         return;
     SoundManager::Play(Constant::SFX_BattleStart);
     isStart = true;
+    // A team whose ids are all unknown fields nobody; such a match is over before the first blow.
+    CheckEndPVP();
 }
 
 void PVPController::OnUpdate()

@@ -23,6 +23,7 @@ public:
     /// Units fight only while this is set.
     static inline bool isStart = false;
 
+    /// A side that has no unit then ends the match at once.
     void StartGame();
     /// Adds a starting unit's hit points to its team's maximum and current health.
     void AddTeamHealth(bool isEnemy, float hp);
@@ -30,7 +31,7 @@ public:
     void MakeDamageEnemy(float damage);
     void MakeDamagePlayer(float damage);
     void MakeDamage(bool isEnemy, float damage) { isEnemy ? MakeDamageEnemy(damage) : MakeDamagePlayer(damage); }
-    /// Ends the match when a side has no living unit.
+    /// Ends the match when a side has no living unit: lost when the player's side has none, whatever the other has.
     void CheckEndPVP();
     /// The player wins only with a strictly larger share of its team's health left.
     void EndMatch();

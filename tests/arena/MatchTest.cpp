@@ -178,13 +178,32 @@ TEST_F(Match, AnOpponentsOddRecordsBreakNothing)
                 HasSubstr(EncodeForm({{"yourTeam", R"({"idSoldier":["90001","61001"],"levelSoldier":[60,7]})"}})));
 }
 
-TEST_F(Match, WithoutTeamsOrARecordItRunsOutAndPostsNothing)
+TEST_F(Match, WithoutTeamsOrARecordItIsLostAndPostsNothing)
 {
     Begin();
     ASSERT_TRUE(Finish());
     Seconds(1);
     EXPECT_TRUE(IsOpen("Loss"));
     EXPECT_THAT(posts, IsEmpty());
+}
+
+TEST_F(Match, ASideWithoutUnitsEndsItAsItStarts)
+{
+    struct Case {
+        Lineup own;
+        Lineup opponent;
+        const char* window;
+    };
+    // Unknown ids make an empty team. With nobody on either side the player has not won.
+    for (const Case& match : {Case{{20, {90001, kMelee}}, {18, {}}, "Win"},
+                              {{20, {kMelee}}, {18, {99999, 5}}, "Win"},
+                              {{20, {}}, {18, {kRanged}}, "Loss"},
+                              {{20, {99999}}, {18, {}}, "Loss"}}) {
+        Begin(match.own, match.opponent);
+        ASSERT_TRUE(Finish());
+        EXPECT_TRUE(IsOpen(match.window)) << match.window;
+        EXPECT_GT(referee->timeBatle, 89);
+    }
 }
 
 TEST_F(Match, NobodyIsPushedOffTheFloor)
