@@ -7,8 +7,6 @@
 #include "engine/scene/Schema.h"
 #include "state/FirstStart.h"
 
-#include <random>
-
 #include <fmt/format.h>
 
 namespace qv::server {
@@ -75,9 +73,8 @@ std::vector<ArenaRegistration> MakeFounders()
         founders.push_back(team.Registration());
 
     // An id is a credential, so it has nothing to do with the public picture.
-    std::random_device entropy;
     for (ArenaRegistration& founder : founders) {
-        founder.idUser = fmt::format("bot_{:016x}", std::uniform_int_distribution<uint64_t>()(entropy));
+        founder.idUser = Addresses::NewBotId();
         founder.avatar = Addresses::StandInProfilePicture(fmt::format("{:016x}", random.Next()));
     }
     return founders;

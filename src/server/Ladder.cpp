@@ -1,6 +1,9 @@
 #include "server/Ladder.h"
 
+#include "arena/protocol/Addresses.h"
 #include "engine/io/Record.h"
+
+#include <map>
 
 namespace qv::server {
 namespace {
@@ -15,6 +18,12 @@ PlayerInfomation ToPlayer(const Database::Row& row)
     size_t column = 0;
     PlayerInfomation::Members(player, [&](const char*, std::string& field) { field = row.at(column++); });
     return player;
+}
+
+/// A face at the stand-in, whose address tells of nobody.
+std::string AnyonesPicture()
+{
+    return Addresses::StandInProfilePicture(Addresses::FreshId());
 }
 
 } // namespace
@@ -49,17 +58,38 @@ bool Ladder::IsEmpty() const
     return !database.QueryOne("SELECT 1 FROM players LIMIT 1");
 }
 
+void Ladder::HideIdsInPictures()
+{
+    std::map<std::string, std::string> replaced;
+    for (const auto& row : database.Query("SELECT id, idUser, avatar FROM players")) {
+        if (!Addresses::CarriesId(row[2], row[1]))
+            continue;
+        const std::string& picture = replaced.try_emplace(row[2], AnyonesPicture()).first->second;
+        database.Change("UPDATE players SET avatar = ? WHERE id = ?", {picture, row[0]});
+    }
+    if (replaced.empty())
+        return;
+    for (const auto& row : database.Query("SELECT id, battle FROM history")) {
+        std::optional<PVPHistory> battle = Record::Parse<PVPHistory>(row[1]);
+        const auto picture = battle ? replaced.find(battle->avatarComperit) : replaced.end();
+        if (picture == replaced.end())
+            continue;
+        battle->avatarComperit = picture->second;
+        database.Change("UPDATE history SET battle = ? WHERE id = ?", {Record::ToText(*battle), row[0]});
+    }
+}
+
 bool Ladder::Register(const ArenaRegistration& entrant, const std::string& version)
 {
     if (entrant.idUser.empty())
         return false;
+    const std::string avatar = Addresses::CarriesId(entrant.avatar, entrant.idUser) ? AnyonesPicture() : entrant.avatar;
     return database.Change(
         R"(INSERT OR IGNORE INTO players
             (rank, idUser, name, avatar, country, power, infoPlayer, teamFormation, timeZone, energy, isBoss, version)
             VALUES ((SELECT IFNULL(MAX(rank), 0) + 1 FROM players), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
-        {entrant.idUser, entrant.name, entrant.avatar, entrant.country, entrant.power,
-         Record::ToText(entrant.infoPlayer), Record::ToText(entrant.teamFormation), entrant.timeZone, kFullEnergy,
-         entrant.isBot ? 1 : 0, version});
+        {entrant.idUser, entrant.name, avatar, entrant.country, entrant.power, Record::ToText(entrant.infoPlayer),
+         Record::ToText(entrant.teamFormation), entrant.timeZone, kFullEnergy, entrant.isBot ? 1 : 0, version});
 }
 
 std::optional<PlayerInfomation> Ladder::Find(const std::string& userId) const

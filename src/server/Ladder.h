@@ -18,7 +18,10 @@ public:
     void SettleDay(DateTime now);
 
     bool IsEmpty() const;
-    /// A newcomer ranks last. False for an id that is empty or taken.
+    /// Gives each player whose picture tells of their id another picture, in their record and in the battles that show
+    /// it. Stored records may come from clients that made pictures of ids.
+    void HideIdsInPictures();
+    /// A newcomer ranks last, with another picture if theirs tells of their id. False for an id that is empty or taken.
     bool Register(const ArenaRegistration& entrant, const std::string& version);
 
     std::optional<PlayerInfomation> Find(const std::string& userId) const;

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "server/Actions.h"
+#include "server/Ladder.h"
 
 namespace qv::server {
 namespace {
@@ -35,6 +36,11 @@ void StandInServer::Open()
     try {
         Database opened(file);
         CreateTables(opened);
+        {
+            Database::Transaction transaction(opened);
+            Ladder(opened).HideIdsInPictures();
+            transaction.Commit();
+        }
         database = std::move(opened);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));

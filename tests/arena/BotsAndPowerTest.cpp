@@ -1,4 +1,5 @@
 #include "arena/bots/BotGenerator.h"
+#include "arena/protocol/Addresses.h"
 #include "arena/team/ArenaUnits.h"
 #include "arena/team/TeamPower.h"
 #include "dev/Driver.h"
@@ -117,10 +118,19 @@ TEST(BotToolTest, AddsBotsOnlyForTheAccessTextAndTwoNumbers)
     TestGame game;
     // Ids that are too short to be cut out of the reply make no bot, and the run goes on.
     int idsAsked = 0;
+    std::vector<std::string> faces;
+    std::vector<Form> bots;
     HttpHandler standIn;
     standIn = Web::SetLocalHandler([&](const HttpRequest& request) {
-        if (request.query.starts_with("GetAvatarBot") && ++idsAsked == 2)
-            return HttpReply{.body = "\"0123456789abcde"};
+        if (request.query.starts_with("GetAvatarBot")) {
+            if (++idsAsked == 2)
+                return HttpReply{.body = "\"0123456789abcde"};
+            HttpReply face = standIn(request);
+            faces.push_back(Addresses::ProfilePicture(face.body.substr(1, Addresses::kPictureIdLength)));
+            return face;
+        }
+        if (request.body.starts_with("CreateUserPVPData"))
+            bots.push_back(DecodeForm(request.body));
         return standIn(request);
     });
     game.LoadScene("BotTool");
@@ -145,6 +155,15 @@ TEST(BotToolTest, AddsBotsOnlyForTheAccessTextAndTwoNumbers)
     EXPECT_EQ(players[founders].isBoss, "1");
     EXPECT_EQ(players[founders].Units().HeroPrefs.at(0).m_level, 60);
     EXPECT_LT(players.back().Units().HeroPrefs.at(0).m_level, 60);
+
+    // The face that the server picks is public, so the bot's id, its credential, is no part of it.
+    ASSERT_EQ(bots.size(), 2);
+    for (size_t i = 0; i < bots.size(); ++i) {
+        const std::map<std::string, std::string> field(bots[i].begin(), bots[i].end());
+        EXPECT_THAT(field.at("idUser"), testing::MatchesRegex("bot_[0-9a-f]{16}"));
+        EXPECT_EQ(field.at("avatar"), faces.at(i));
+        EXPECT_FALSE(Addresses::CarriesId(field.at("avatar"), field.at("idUser"))) << field.at("avatar");
+    }
 }
 
 } // namespace

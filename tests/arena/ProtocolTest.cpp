@@ -136,9 +136,17 @@ TEST_F(ProtocolTest, PictureAddresses)
 {
     using namespace Addresses;
     Settings::Override(Json::Object{{"pictureHost", "faces.example"}, {"serverAddress", "http://game.example/"}});
-    EXPECT_EQ(AvatarForRegistration("0123456789abcde/", ""), "faces.example/0123456789abcde%2F/picture?type=normal");
-    EXPECT_EQ(AvatarForRegistration("012345678901234567890", ""), "http://game.example/Qelvarn/icon.png");
+    const std::string fallback = "http://game.example/Qelvarn/icon.png";
+    EXPECT_EQ(AvatarForRegistration("012345678901234567890", ""), fallback);
     EXPECT_EQ(AvatarForRegistration("0123456789abcdef", "mine"), "mine");
+    EXPECT_EQ(AvatarForRegistration("", ""), "");
+    // The id is a credential: no picture may tell it, or a part of it.
+    for (const char* telling : {"", "faces.example/0123456789abcde%2F/picture?type=normal",
+                                "https://faces.example/0123456789ABCDE%2f/picture", "http://x.example/?of=89abcde/"})
+        EXPECT_EQ(AvatarForRegistration("0123456789abcde/", telling), fallback) << telling;
+    EXPECT_TRUE(CarriesId(ProfilePicture("0123456789abcdef"), "bot_0123456789abcdef"));
+    EXPECT_FALSE(CarriesId(ProfilePicture("bot_fedcba9876543210"), "bot_0123456789abcdef"));
+    EXPECT_FALSE(CarriesId(ProfilePicture("01234x6789abcxef"), "0123456789abcdef"));
 
     EXPECT_EQ(AvatarDownload("faces.example/1/picture"), "https://faces.example/1/picture");
     for (const char* unchanged : {"https://faces.example/1/picture", "http://game.example/Qelvarn/icon.png"})

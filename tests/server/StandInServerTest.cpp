@@ -87,6 +87,35 @@ TEST_F(StandInServerTest, BothSidesRememberTheLastTwentyBattles)
     EXPECT_EQ(Ask(game, HistoryUser("3"))->PVPHistory.size(), 1);
 }
 
+TEST_F(StandInServerTest, NoPictureThatItHandsOutTellsOfAnId)
+{
+    const std::string botId = "bot_0123456789abcdef";
+    const std::string telling = "faces.example/0123456789abcdef/picture?type=normal";
+    const auto tells = [](const std::string& avatar) { return Addresses::CarriesId(avatar, "0123456789abcdef"); };
+    ArenaRegistration bot = Entrant(botId);
+    bot.avatar = telling;
+    Ask(game, CreateUserPVPData(bot));
+    const std::string given = Player(botId).avatar;
+    EXPECT_FALSE(tells(given)) << given;
+    Complete(game, ReportBattle({Player("5"), Player(botId), {}, {}, false}));
+
+    // As a server that let such pictures in has stored them.
+    {
+        server::Database stored(game.DataFolder() / "server.sqlite");
+        stored.Change("UPDATE players SET avatar = ? WHERE idUser = ?", {telling, botId});
+        stored.Change("UPDATE history SET battle = replace(battle, ?, ?)", {given, telling});
+    }
+    server::StandInServer restarted(game.DataFolder());
+    Web::SetLocalHandler([&restarted](const HttpRequest& request) { return restarted.Handle(request); });
+    const std::string hidden = Player(botId).avatar;
+    EXPECT_FALSE(tells(hidden)) << hidden;
+    for (const PlayerInfomation& player : Ask(game, GetTop(20))->topRank)
+        EXPECT_FALSE(tells(player.avatar)) << player.avatar;
+    const PVPHistory battle = Ask(game, HistoryUser("5"))->PVPHistory.at(0);
+    EXPECT_EQ(battle.avatarComperit, hidden);
+    EXPECT_EQ(Player("5").avatar, Entrant("5").avatar);
+}
+
 TEST_F(StandInServerTest, EachEveningRefillsTheAttacksAndPaysOnce)
 {
     for (int attack = 0; attack < 6; ++attack)

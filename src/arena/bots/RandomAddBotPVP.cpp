@@ -47,12 +47,13 @@ private:
         _rankCount->SetText("");
     }
 
-    void DemoUploadInfoPVP(int rank, const std::string& userID)
+    /// `pictureId` is the server's choice of a face. The bot's own id is a credential, so it is drawn apart.
+    void DemoUploadInfoPVP(int rank, const std::string& pictureId)
     {
         RandomGenerator random(Random::Range(0, std::numeric_limits<int>::max()));
         ArenaRegistration bot = BotGenerator(random, true).MakeBot(rank);
-        bot.idUser = "bot_" + userID;
-        bot.avatar = Addresses::ProfilePicture(userID);
+        bot.idUser = Addresses::NewBotId();
+        bot.avatar = Addresses::ProfilePicture(pictureId);
         StartRoutine(Logged(GameServer::CreateUserPVPData(bot)));
     }
 

@@ -4,10 +4,15 @@
 #include "engine/io/Settings.h"
 #include "engine/net/Web.h"
 
+#include <random>
+
 #include <fmt/format.h>
 
 namespace qv::Addresses {
 namespace {
+
+/// So many characters of an id in a row give it away.
+constexpr size_t kTellingRun = 8;
 
 /// It has a path, so that it is no part of the stand-in's other addresses, which AvatarDownload would then mangle.
 std::string StandInPictureHost()
@@ -68,9 +73,24 @@ std::string StandInProfilePicture(std::string_view id)
 
 std::string AvatarForRegistration(std::string_view userId, std::string_view avatar)
 {
-    if (!avatar.empty() || userId.empty())
+    // A profile picture made of the id would hand the id to everyone who sees the picture.
+    if (userId.empty() || (!avatar.empty() && !CarriesId(avatar, userId)))
         return std::string(avatar);
-    return userId.size() == kPictureIdLength ? ProfilePicture(userId) : OnServer(kDefaultAvatarPath);
+    return OnServer(kDefaultAvatarPath);
+}
+
+bool CarriesId(std::string_view avatar, std::string_view userId)
+{
+    if (userId.starts_with(kBotIdPrefix))
+        userId.remove_prefix(kBotIdPrefix.size());
+    const std::string secret = Lowered(userId);
+    const std::string address = Lowered(UnescapeUrl(avatar));
+    const size_t run = std::min(secret.size(), kTellingRun);
+    for (size_t start = 0; run > 0 && start + run <= secret.size(); ++start) {
+        if (address.find(std::string_view(secret).substr(start, run)) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 std::string AvatarDownload(std::string_view avatar)
@@ -81,6 +101,17 @@ std::string AvatarDownload(std::string_view avatar)
 
     const std::string lowered = Lowered(avatar);
     return lowered.starts_with("http://") || lowered.starts_with("https://") ? std::string(avatar) : std::string();
+}
+
+std::string FreshId()
+{
+    std::random_device entropy;
+    return fmt::format("{:016x}", std::uniform_int_distribution<uint64_t>()(entropy));
+}
+
+std::string NewBotId()
+{
+    return fmt::format("{}{}", kBotIdPrefix, FreshId());
 }
 
 std::string FlagName(std::string_view country)

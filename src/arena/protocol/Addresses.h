@@ -17,6 +17,8 @@ inline constexpr std::string_view kDatePath = "/date";
 inline constexpr std::string_view kPictureFolder = "/pictures";
 
 inline constexpr size_t kPictureIdLength = 16;
+/// A bot's user id is this and then 16 characters.
+inline constexpr std::string_view kBotIdPrefix = "bot_";
 
 std::string OnServer(std::string_view path);
 std::string GeoLookup();
@@ -25,8 +27,17 @@ std::string GeoLookup();
 std::string ProfilePicture(std::string_view id);
 /// The same at the stand-in, which every copy of the game has inside it. It reads no setting.
 std::string StandInProfilePicture(std::string_view id);
-/// The avatar that a user registers with: their own if they have one, else a default.
+/// The avatar that a user registers with: their own if they have one that keeps their id to itself, else a default.
 std::string AvatarForRegistration(std::string_view userId, std::string_view avatar);
+/// Whether an avatar address tells anything of a user id, which is the user's only credential: whether it holds the
+/// id, or a run of its characters long enough to narrow it down, in any case and escaped or not. A bot's prefix is no
+/// secret.
+bool CarriesId(std::string_view avatar, std::string_view userId);
+/// 16 characters that follow from nothing, neither the game's seed nor any id: for a secret, or a picture that must
+/// not point to one.
+std::string FreshId();
+/// A new bot's user id.
+std::string NewBotId();
 /// Where a record's avatar is fetched from; empty unless that is an http or https address.
 std::string AvatarDownload(std::string_view avatar);
 
