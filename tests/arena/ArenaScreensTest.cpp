@@ -3,9 +3,13 @@
 #include "arena/team/ArenaUnits.h"
 #include "arena/team/TeamPower.h"
 #include "engine/io/Record.h"
+#include "engine/render/SpriteRef.h"
 #include "engine/scene/Call.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "support/CapturedLog.h"
+
+#include <gmock/gmock.h>
 
 namespace qv {
 namespace {
@@ -210,6 +214,40 @@ TEST_F(ArenaScreensTest, TheRankRewardPaysItsBandOnce)
         EXPECT_EQ(GameStatic::Diamond(), band.diamonds) << band.rank;
         EXPECT_EQ(GameStatic::PVPCoin, band.coins) << band.rank;
     }
+}
+
+TEST_F(ArenaScreensTest, TheRankRewardShowsTheRecordOnlyOnceThePictureHasComeOrFailed)
+{
+    Register("Winner");
+    replies["GetRewardUser"] = {.body = "3"};
+    const int diamonds = GameStatic::Diamond();
+    const auto offers = [] {
+        const Ref<SceneObject> claim = World::Current().FindNamed("ArenaReward")->Find("Root/Stage/Claim");
+        return claim->GetComponent<Image>()->sprite == SpriteRef::Load("ui/skin#button-gold");
+    };
+    for (const char* name : {"Fetched", "Faceless"}) {
+        SCOPED_TRACE(name);
+        ReenterAs([name](PlayerInfomation& record) {
+            record.name = name;
+            record.isReward = record.rankReward = "1";
+        });
+        if (name == std::string("Faceless"))
+            replies["/Qelvarn/icon.png"] = {.status = 500};
+        Press("ShowTopRank");
+        driver.Press({"OpenRewardRankDialog"});
+        EXPECT_TRUE(IsWaiting());
+        EXPECT_EQ(Shows(name), 0);
+        EXPECT_FALSE(offers());
+
+        Settle();
+        EXPECT_EQ(Shows(name), 1);
+        EXPECT_TRUE(offers());
+        Press("Reward");
+        Press("OnClickExit");
+        EXPECT_FALSE(offers());
+        Press("CloseDialog");
+    }
+    EXPECT_EQ(GameStatic::Diamond(), diamonds + 600);
 }
 
 TEST_F(ArenaScreensTest, ShopOffersSellOnceAndStayUntilAPaidRefresh)

@@ -1,6 +1,7 @@
 #include "arena/lobby/PlayerPlate.h"
 
 #include "arena/ArenaSession.h"
+#include "arena/protocol/ArenaRecords.h"
 #include "arena/protocol/Pictures.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,11 @@ void PlayerPlate::Describe(Schema<PlayerPlate>& schema)
 void PlayerPlate::Show(const PlayerInfomation& player) const
 {
     Pictures::ShowAvatar(_avatar, player.avatar);
+    ShowDetails(player);
+}
+
+void PlayerPlate::ShowDetails(const PlayerInfomation& player) const
+{
     if (_country)
         Pictures::ShowFlag(_country, player.country);
     ShowLiterally(_name, player.name);
@@ -42,6 +48,17 @@ void PlayerPlate::SetUpPlayerInfo() const
 {
     if (ArenaSession::_playerInfoPVP)
         Show(*ArenaSession::_playerInfoPVP);
+}
+
+Routine PlayerPlate::SetUpPlayerInfoAfterPicture()
+{
+    if (!ArenaSession::_playerInfoPVP)
+        co_return;
+    // The lobby may load the record afresh in the meantime; this shows one record throughout.
+    const PlayerInfomation player = *ArenaSession::_playerInfoPVP;
+    Routine picture = Pictures::ShowAvatarAndWait(_avatar, player.avatar);
+    co_await picture;
+    ShowDetails(player);
 }
 
 REGISTER_COMPONENT(PlayerPlate);

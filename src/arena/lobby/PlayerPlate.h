@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace qv {
 
@@ -17,8 +18,13 @@ public:
     void Show(const PlayerInfomation& player) const;
     /// This player's record; nothing while none has arrived.
     void SetUpPlayerInfo() const;
+    /// The same, but all besides the picture only once the picture has come or failed to come.
+    Routine SetUpPlayerInfoAfterPicture();
 
 private:
+    /// All but the picture.
+    void ShowDetails(const PlayerInfomation& player) const;
+
     Ref<Image> _avatar;
     Ref<Image> _country;
     Ref<Text> _name;

@@ -46,6 +46,14 @@ void ShowAvatar(Ref<Image> image, std::string_view avatar)
     Show(*image, Addresses::AvatarDownload(avatar), "icons/awards#avatar");
 }
 
+Routine ShowAvatarAndWait(Ref<Image> image, std::string avatar)
+{
+    ShowAvatar(image, avatar);
+    const Ref<PictureLoader> loader = image->GetComponent<PictureLoader>();
+    while (loader && loader->download)
+        co_await NextStep();
+}
+
 void ShowFlag(Ref<Image> image, std::string_view country)
 {
     Show(*image, Addresses::Flag(country), "ui/skin#inset");

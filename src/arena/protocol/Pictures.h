@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/time/Routine.h"
 
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace Pictures {
 
 /// `avatar` is a record's avatar address.
 void ShowAvatar(Ref<Image> image, std::string_view avatar);
+/// The same, and ends when the picture is there, or has failed to come. The image must be active.
+Routine ShowAvatarAndWait(Ref<Image> image, std::string avatar);
 /// `country` is a record's two-letter code.
 void ShowFlag(Ref<Image> image, std::string_view country);
 

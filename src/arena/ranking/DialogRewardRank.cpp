@@ -56,15 +56,22 @@ public:
         Tweens::Rotate(*this, *_lightAfter, kGlowTurn, 1).SetEase(Ease::Linear).Loops(Tween::kForever);
     }
 
-    void OnEnable() override { CheckRankReward(); }
+    void OnEnable() override { CheckReward(); }
 
     /// Reads the player's record again; the dialog does so itself each time it opens.
-    void CheckReward() { CheckRankReward(); }
+    void CheckReward()
+    {
+        filling.Stop();
+        filling = StartRoutine(CheckRankReward());
+    }
 
 private:
-    void CheckRankReward()
+    /// The claim button waits for the record, and the record for the player's picture.
+    Routine CheckRankReward()
     {
-        plate->SetUpPlayerInfo();
+        const WaitingOverlay busy(_dialogLoading);
+        Routine record = plate->SetUpPlayerInfoAfterPicture();
+        co_await record;
         OfferReward(ArenaSession::_playerInfoPVP && ArenaSession::_playerInfoPVP->IsRewardWaiting());
     }
 
@@ -126,6 +133,7 @@ private:
     TemplateRef _dialogPVPView;
 
     bool isCanReward = false;
+    RoutineHandle filling;
 };
 
 } // namespace
