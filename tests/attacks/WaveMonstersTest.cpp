@@ -27,6 +27,14 @@ protected:
             unit->Object().SetActive(false);
     }
 
+    /// Takes away what the monsters brought, such as eggs and zombies, which would fight the next test's dummies.
+    static void ClearTheBrood()
+    {
+        for (const Ref<SceneObject>& brood : Director().listCampB)
+            brood->SetActive(false);
+        Director().listCampB.clear();
+    }
+
     bool LeavesTheField(Ref<MonsterController> monster)
     {
         return Until([&] { return !monster->Object().IsActive(); }, 2) &&
@@ -42,7 +50,8 @@ TEST_F(WaveMonsters, EachFightsASoldierAndTheCastleAndLeavesTheFieldInTwoPooledL
             continue;
         SCOPED_TRACE(path);
         const int id = std::stoi(path.substr(path.rfind('/') + 1));
-        const bool attacks = id < 11017 || id > 11019;
+        // The porter has no blow; the widow, the gravedigger and the slime go round theirs by themselves.
+        const bool attacks = id != 11018;
         // A pool of its own with one copy, so that the second life is that of the same object.
         const auto source = Read<TemplateRef>(Content::Adopt(R"({ "name": "twice", "extends": ")" + path + "\" }"));
         PoolManager::instance()->CreatePool(source, 1);
@@ -64,7 +73,29 @@ TEST_F(WaveMonsters, EachFightsASoldierAndTheCastleAndLeavesTheFieldInTwoPooledL
             EXPECT_EQ(Until([&] { return GameStatic::CurrentHpCampA() < castleHp; }, 15), attacks && id != 11014);
             monster->iHealth->ApplyDamage(kDummyHp);
             ASSERT_TRUE(LeavesTheField(monster));
+            ClearTheBrood();
         }
+    }
+}
+
+TEST_F(WaveMonsters, TheWidowAndTheGravediggerGoRoundTheirMovesByThemselvesWhileTheyStand)
+{
+    struct Case {
+        int id;
+        size_t brood;
+    };
+    // Before the egg hatches and before the zombies reach the dummy, each has brought its own and struck twice.
+    constexpr float kRound = 7.2f;
+    for (const Case& restless : {Case{11017, 1}, Case{11019, 5}}) {
+        SCOPED_TRACE(restless.id);
+        const auto target = DummySoldier({-6, 0});
+        const auto monster = Facing(restless.id, target);
+        const size_t before = Director().listCampB.size();
+        Seconds(kRound);
+        EXPECT_EQ(Director().listCampB.size() - before, restless.brood);
+        EXPECT_EQ(Lost(*target), 20);
+        Remove({target, monster});
+        ClearTheBrood();
     }
 }
 

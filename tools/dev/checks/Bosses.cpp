@@ -70,8 +70,6 @@ void CheckBosses(ContentCheck& check)
                 CheckRestlessBoss(check, path);
         });
     }
-    // No controller triggers the magma slime's blows either.
-    CheckRestlessBoss(check, "npc/monster/13019");
 
     int number = 0;
     for (const LevelItemBase& stage : Read<std::vector<LevelItemBase>>(Content::Load("stages/campaign"))) {

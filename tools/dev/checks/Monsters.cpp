@@ -20,8 +20,63 @@ bool StateCalls(const Animator& animator, std::string_view state, std::string_vi
            });
 }
 
+/// The controller sets no trigger for these, so they go round their blows by themselves whenever they stand.
+const std::map<std::string, std::vector<std::string>> kRestlessMonsters{
+    {"npc/monster/11017", {"TriggerAttack1", "TriggerSkill1"}},
+    {"npc/monster/11019", {"TriggerAttack1", "TriggerSkill1"}},
+    {"npc/monster/13019", {"TriggerAttack1", "TriggerAttack2"}},
+};
+
+/// Whether the state "run" can be entered from `state`: `from` names one state, lists some, or is null for all.
+bool WalksFrom(const Json& states, const std::string& state)
+{
+    const Json* from = states.At("run").Find("from");
+    if (!from || from->IsNull())
+        return true;
+    if (from->IsString())
+        return from->AsString() == state;
+    return std::ranges::any_of(from->AsArray(), [&](const Json& name) { return name.AsString() == state; });
+}
+
+/// From "stand", each state leads to the next until the round comes back: every blow must come in it, each clip that
+/// strikes must hold the controller while it plays, and each pause must give way to walking once the foe is gone.
+void CheckRound(ContentCheck& check, const std::string& path, const Animator& animator,
+                const std::vector<std::string>& blows)
+{
+    const Json& states = Content::Load(path).At("Animator").At("states");
+    std::vector<std::string> round;
+    for (std::string state = "stand"; std::ranges::find(round, state) == round.end();) {
+        round.push_back(state);
+        const Json* next = states.At(state).Find("next");
+        if (!check.Expect(next != nullptr, "{}: \"{}\" leads nowhere, so its round stops there", path, state))
+            return;
+        state = Read<std::string>(*next);
+    }
+    const auto strikes = [&](const std::string& state, const std::string& blow) {
+        return StateCalls(animator, state, blow);
+    };
+    for (const std::string& blow : blows) {
+        check.Expect(std::ranges::any_of(round, [&](const std::string& state) { return strikes(state, blow); }),
+                     "{}: nothing in its round from \"stand\" calls {}", path, blow);
+    }
+    for (const std::string& state : round) {
+        if (std::ranges::none_of(blows, [&](const std::string& blow) { return strikes(state, blow); })) {
+            check.Expect(WalksFrom(states, state), "{}: it cannot walk on from \"{}\"", path, state);
+            continue;
+        }
+        check.Expect(StateCalls(animator, state, "OnAnimationStart") && StateCalls(animator, state, "OnAnimationEnd"),
+                     "{}: \"{}\" must call OnAnimationStart and OnAnimationEnd", path, state);
+    }
+}
+
 void CheckSpecialMonsters(ContentCheck& check)
 {
+    for (const auto& restless : kRestlessMonsters) {
+        check.Inspect(restless.first, [&](SceneObject& monster) {
+            CheckRound(check, restless.first, *monster.GetComponent<Animator>(), restless.second);
+        });
+    }
+
     for (const char* path : {"npc/monster/13019", "npc/monster/13021"}) {
         check.Inspect(path, [&](SceneObject& monster) {
             check.Expect(monster.GetComponent<Animator>()->StateLength("dead") >= MonsterAttackBase::kBurstDelay,
