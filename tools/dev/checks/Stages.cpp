@@ -6,11 +6,13 @@
 #include "dev/ContentCheck.h"
 #include "engine/render/Figure.h"
 #include "engine/scene/Schema.h"
+#include "frontend/StageRules.h"
 #include "missions/MissionKind.h"
 #include "missions/Missions.h"
 #include "state/Definitions.h"
 #include "state/Formula.h"
 #include "state/Records.h"
+#include "units/EnemyFighter.h"
 #include "units/Unit.h"
 
 #include <limits>
@@ -18,8 +20,9 @@
 namespace qv {
 namespace {
 
-/// These never attack, and have no place in a wave.
-const std::set<std::string> kHarmlessMonsters{"11017", "11018", "11019", "13019"};
+constexpr std::string_view kMonsterFolder = "npc/monster/";
+/// The bosses from here on are the campaign's own; those below run under the boss controller in place of a monster's.
+constexpr int kFirstBossOfItsOwn = 20000;
 
 constexpr float kSlowestWavePace = 14;
 constexpr float kMeanWavePace = 12;
@@ -143,14 +146,16 @@ void CheckEnemies(ContentCheck& check, const std::string& name, const LevelItemB
     for (const WaveGroup& wave : stage.enemies) {
         check.Expect(!wave.waveGroup.empty(), "{} has an empty wave", name);
         for (const WaveItem& item : wave.waveGroup) {
-            paths.insert("npc/monster/" + item.id);
+            paths.insert(std::string(kMonsterFolder) + item.id);
             check.Expect(item.num > 0, "{} sends {} of monster {}", name, item.num, item.id);
-            check.Expect(!kHarmlessMonsters.contains(item.id), "{}: {} cannot attack", name, item.id);
         }
     }
-    for (const std::string& path : paths)
-        check.Inspect(path,
-                      [&](SceneObject& enemy) { figures.emplace(enemy.GetComponentInChildren<Figure>()->Art()); });
+    for (const std::string& path : paths) {
+        check.Inspect(path, [&](SceneObject& enemy) {
+            figures.emplace(enemy.GetComponentInChildren<Figure>()->Art());
+            check.Expect(static_cast<bool>(enemy.GetComponent<Unit>()->iAttack), "{}: {} cannot attack", name, path);
+        });
+    }
 }
 
 std::string WavesAsText(const LevelItemBase& stage)
@@ -190,6 +195,50 @@ void CheckStages(ContentCheck& check)
     }
 }
 
+/// Adds the monsters that a template names, such as the eggs that it lays, and the ones that those bring in turn.
+void CollectSummons(const Json& value, std::set<std::string>& paths)
+{
+    if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject())
+            CollectSummons(member, paths);
+    } else if (value.IsArray()) {
+        for (const Json& item : value.AsArray())
+            CollectSummons(item, paths);
+    } else if (value.IsString() && value.AsString().starts_with(kMonsterFolder) &&
+               paths.insert(value.AsString()).second) {
+        CollectSummons(Content::Load(value.AsString()), paths);
+    }
+}
+
+/// Every monster that can fight, and every boss that stands in for one, comes in some wave of the world map's stages,
+/// holds one of them, or is brought by one that does.
+void CheckEveryMonsterIsMet(ContentCheck& check)
+{
+    const std::vector<LevelItemBase> stages = CampaignStages();
+    std::set<std::string> met;
+    for (size_t index = 0; index < std::min<size_t>(stages.size(), kPlayableStages); ++index) {
+        const LevelItemBase& stage = stages[index];
+        if (stage.mapType == 1)
+            met.insert("npc/boss/" + stage.bossID);
+        for (const WaveGroup& wave : stage.enemies) {
+            for (const WaveItem& item : wave.waveGroup)
+                met.insert(std::string(kMonsterFolder) + item.id);
+        }
+    }
+    for (const std::string& path : std::set<std::string>(met))
+        CollectSummons(Content::Load(path), met);
+
+    for (const char* folder : {"npc/monster", "npc/boss"}) {
+        for (const std::string& path : Content::List(folder, ".json")) {
+            check.Inspect(path, [&](SceneObject& object) {
+                const auto enemy = object.GetComponent<EnemyFighter>();
+                const bool fights = enemy && enemy->iAttack && enemy->monsterItemBase->id < kFirstBossOfItsOwn;
+                check.Expect(!fights || met.contains(path), "{}: no stage of the world map brings it", path);
+            });
+        }
+    }
+}
+
 } // namespace
 
 std::set<std::string> StageMaps()
@@ -201,5 +250,6 @@ std::set<std::string> StageMaps()
 }
 
 REGISTER_CONTENT_RULE(CheckStages);
+REGISTER_CONTENT_RULE(CheckEveryMonsterIsMet);
 
 } // namespace qv
