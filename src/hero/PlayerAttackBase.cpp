@@ -95,17 +95,17 @@ void PlayerAttackBase::After(float seconds, Action action)
     StartRoutine(CoroutineUtils::WaitSeconds(seconds, std::move(action)));
 }
 
-void PlayerAttackBase::RaiseFor(float seconds, int& stat, float share)
+StatChange PlayerAttackBase::Raise(Stat stat, int value, float share)
 {
-    const int bonus = RoundToInt(static_cast<float>(stat) * share);
-    stat += bonus;
-    After(seconds, [&stat, bonus] { stat -= bonus; });
+    return {.stat = stat, .add = static_cast<float>(RoundToInt(static_cast<float>(value) * share))};
 }
 
 void PlayerAttackBase::RaiseAttackFor(float seconds, float share)
 {
-    for (int* stat : {&player->atk, &player->atkMin, &player->atkMax})
-        RaiseFor(seconds, *stat, share);
+    const auto raise =
+        player->effects.Change({Raise(Stat::Atk, player->atk, share), Raise(Stat::AtkMin, player->atkMin, share),
+                                Raise(Stat::AtkMax, player->atkMax, share)});
+    After(seconds, [this, raise] { player->effects.Undo(raise); });
 }
 
 void PlayerAttackBase::ShowForm(bool inForm) const

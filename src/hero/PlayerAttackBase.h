@@ -61,8 +61,9 @@ protected:
 
     /// Runs `action` later, unless the hero has left the scene by then.
     void After(float seconds, Action action);
-    /// Raises one of the hero's statistics by a rounded share, and takes that amount off again when the time is up.
-    void RaiseFor(float seconds, int& stat, float share);
+    /// Adds a rounded share of `value`, the present value of `stat`.
+    static StatChange Raise(Stat stat, int value, float share);
+    /// Raises the hero's attack values each by a rounded share, and takes those amounts off when the time is up.
     void RaiseAttackFor(float seconds, float share);
     /// Changes between the hero's own shape and the one in the animator's upper layer.
     void ShowForm(bool inForm) const;

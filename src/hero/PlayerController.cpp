@@ -100,7 +100,7 @@ void PlayerController::Initialize()
     ApplySeedBonus();
 
     SetCurrentHp(hp);
-    navAgent->maxSpeed = moveSpeed;
+    TakeOwnValues();
     navAgent->closerPointOnInvalid = false;
     EventManager::TriggerEvent(EventID::Player::ACTIVE);
     SetUpTagPVP();

@@ -53,7 +53,6 @@ public:
     void LookTarget(const SceneObject& object) { Face(object.Position().x - Position().x); }
 
     using Fighter::PushTo;
-    using Fighter::ScaleSpeeds;
 
     using IEffect::PushAndSlow;
     void SpeedUp() override;

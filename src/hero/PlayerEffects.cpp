@@ -29,12 +29,8 @@ void PlayerController::Stun(float time)
     if (!effects.Accepts(Status::Stun))
         return;
     ShowStun();
-    animator->speed = 0;
-    navAgent->maxSpeed = 0;
-    effects.Hold(Status::Stun, time, [this] {
-        animator->speed = 1;
-        navAgent->maxSpeed = moveSpeed;
-    });
+    effects.Change(Status::Stun, {{Stat::Clips, 0}, {Stat::Walk, 0}});
+    effects.Hold(Status::Stun, time);
 }
 
 void PlayerController::Silent(float time)
@@ -57,10 +53,8 @@ void PlayerController::Lock(float time)
 
 void PlayerController::Rope(float time, float damagePer, TemplateRef effect)
 {
-    if (!effects.Accepts(Status::Rope))
-        return;
-    const float lookAhead = std::exchange(navAgent->lookAheadDistance, 0.0f);
-    Snare(time, damagePer, effect, [this, lookAhead] { navAgent->lookAheadDistance = lookAhead; });
+    if (effects.Accepts(Status::Rope))
+        Snare(time, damagePer, effect, true);
 }
 
 void PlayerController::PushAndStun(float time, bool isDir)
@@ -91,15 +85,15 @@ void PlayerController::IncreaseDefense()
 {
     if (!effects.Accepts(Status::IncreaseDef))
         return;
-    armor *= 2;
-    effects.Hold(Status::IncreaseDef, kDefenseSeconds, [this] { armor = RoundToInt(static_cast<float>(armor) / 2); });
+    effects.Change(Status::IncreaseDef, {{Stat::Armor, 2}});
+    effects.Hold(Status::IncreaseDef, kDefenseSeconds);
 }
 
 void PlayerController::ResetAllEffect()
 {
     effects.StopAll();
+    effects.UndoAll();
     isLifeSteal = false;
-    animator->speed = 1;
 }
 
 } // namespace qv

@@ -113,11 +113,8 @@ void AllyFighter::Slow()
     const Ref<SceneObject> mark = gameManager->addSlowEffect(rootMotion);
     mark->SetLocalScale({-1, 1});
     effects.Mark(Status::Slow, mark);
-    ScaleSpeeds(0.5f);
-    effects.Hold(Status::Slow, kSlowTime, [this] {
-        ScaleSpeeds(2);
-        navAgent->maxSpeed = moveSpeed;
-    });
+    ChangePace(Status::Slow, 0.5f);
+    effects.Hold(Status::Slow, kSlowTime);
 }
 
 void AllyFighter::Poison(float health)
@@ -129,28 +126,18 @@ void AllyFighter::BuffDragon(float time)
 {
     if (!effects.Accepts(Status::BuffDragon))
         return;
-    animator->speed *= 2;
-    atkSpeed /= 2;
-    armor *= 2;
+    effects.Change(Status::BuffDragon, {{Stat::Clips, 2}, {Stat::AttackGap, 0.5f}, {Stat::Armor, 2}});
     effects.Mark(Status::BuffDragon, gameManager->effectSpeedUp);
-    effects.Hold(Status::BuffDragon, time, [this] {
-        animator->speed /= 2;
-        atkSpeed *= 2;
-        armor /= 2;
-    });
+    effects.Hold(Status::BuffDragon, time);
 }
 
 void AllyFighter::Wrath()
 {
     if (!effects.Accepts(Status::Wrath))
         return;
-    atkMin *= 2;
-    atkMax *= 2;
+    effects.Change(Status::Wrath, {{Stat::AtkMin, 2}, {Stat::AtkMax, 2}});
     effects.Mark(Status::Wrath, gameManager->effectWrath, 1, centerPoint() - Vec2(Position()));
-    effects.Hold(Status::Wrath, kWrathTime, [this] {
-        atkMin /= 2;
-        atkMax /= 2;
-    });
+    effects.Hold(Status::Wrath, kWrathTime);
 }
 
 void AllyFighter::RecoverHp()
@@ -187,45 +174,34 @@ void AllyFighter::LifeSteal()
 
 void AllyFighter::Hasten(float factor)
 {
-    ScaleSpeeds(factor);
-    atkSpeed /= factor;
+    ChangePace(Status::SpeedUp, factor);
+    effects.Change(Status::SpeedUp, {{Stat::AttackGap, 1 / factor}});
     effects.Mark(Status::SpeedUp, gameManager->effectSpeedUp);
-    effects.Hold(Status::SpeedUp, kHasteTime, [this, factor] {
-        animator->speed /= factor;
-        navAgent->lookAheadDistance /= factor;
-        navAgent->maxSpeed = moveSpeed;
-        atkSpeed *= factor;
-    });
+    effects.Hold(Status::SpeedUp, kHasteTime);
 }
 
-void AllyFighter::Snare(float time, float damagePer, TemplateRef effect, Action end)
+void AllyFighter::Snare(float time, float damagePer, TemplateRef effect, bool holdsLookAhead)
 {
     isRope = true;
-    navAgent->maxSpeed = 0;
+    effects.Change(Status::Rope, {{Stat::Walk, 0}});
+    if (holdsLookAhead)
+        effects.Change(Status::Rope, {{Stat::LookAhead, 0}});
     effects.Mark(Status::Rope, GameManager::AddRopeEffect(effect, {}, &Object(), time));
     const auto squeeze = [this, damagePer] {
         if (damagePer > 0)
             iHealth->ApplyDamage(damagePer);
     };
-    effects.Tick(Status::Rope, time, kTickInterval, squeeze, [this, end = std::move(end)] {
-        isRope = false;
-        navAgent->maxSpeed = moveSpeed;
-        if (end)
-            end();
-    });
+    effects.Tick(Status::Rope, time, kTickInterval, squeeze, [this] { isRope = false; });
 }
 
 void AllyFighter::LockFor(float time)
 {
     isLock = true;
-    animator->speed = 0;
-    navAgent->maxSpeed = 0;
+    effects.Change(Status::Lock, {{Stat::Clips, 0}, {Stat::Walk, 0}});
     EventManager::TriggerEvent(EventID::Player::SKILL_BLOCK);
     effects.Hold(Status::Lock, time, [this] {
         isLock = false;
         EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK);
-        animator->speed = 1;
-        navAgent->maxSpeed = moveSpeed;
     });
 }
 

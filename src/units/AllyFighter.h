@@ -56,7 +56,8 @@ protected:
 
     // The effects whose figures or details differ between soldiers and heroes; the caller asks `effects.Accepts`.
     void Hasten(float factor);
-    void Snare(float time, float damagePer, TemplateRef effect, Action end = {});
+    /// Holds it to the spot; the hero's agent also stops looking ahead.
+    void Snare(float time, float damagePer, TemplateRef effect, bool holdsLookAhead = false);
     /// Holds it still and blocks the hero's skill buttons.
     void LockFor(float time);
     /// Moves it sideways by `step` in every frame.

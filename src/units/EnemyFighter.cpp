@@ -239,8 +239,8 @@ void EnemyFighter::Slow()
 {
     if (!effects.Accepts(Status::Slow))
         return;
-    ScaleSpeeds(0.5f);
-    effects.Hold(Status::Slow, kEnemySlowTime, [this] { ScaleSpeeds(2); });
+    ChangePace(Status::Slow, 0.5f);
+    effects.Hold(Status::Slow, kEnemySlowTime);
 }
 
 void EnemyFighter::PushAndSlow()
@@ -252,27 +252,13 @@ void EnemyFighter::Rope(float time, float damagePer, TemplateRef /*effect*/)
 {
     if (!effects.Accepts(Status::Rope))
         return;
-    speedsBeforeRope = {animator->speed, navAgent->lookAheadDistance, navAgent->maxSpeed};
     isRope = true;
-    HaltSpeeds();
+    ChangePace(Status::Rope, 0);
     const auto squeeze = [this, damagePer] {
         if (damagePer > 0 || isBoss)
             iHealth->ApplyDamage(damagePer);
     };
-    effects.Tick(Status::Rope, time, kRopeInterval, squeeze, [this] { EndRope(); });
-}
-
-void EnemyFighter::EndRope()
-{
-    isRope = false;
-    if (speedsBeforeRope.clips > 0) {
-        animator->speed = speedsBeforeRope.clips;
-        navAgent->lookAheadDistance = speedsBeforeRope.lookAhead;
-        navAgent->maxSpeed = speedsBeforeRope.walk;
-    } else if (!effects.IsRunning(Status::Stun) && !effects.IsRunning(Status::Freeze)) {
-        // It was bound while it could not move anyway, and that has passed.
-        RestoreSpeeds();
-    }
+    effects.Tick(Status::Rope, time, kRopeInterval, squeeze, [this] { isRope = false; });
 }
 
 void EnemyFighter::Hypnotize()
@@ -306,9 +292,9 @@ void EnemyFighter::Freeze()
     if (!effects.Accepts(Status::Freeze))
         return;
     effects.Mark(Status::Freeze, gameManager->effectFreeze, useableHeight);
-    // Halting it anew each second outlasts other effects that end meanwhile.
-    effects.Tick(
-        Status::Freeze, kFreezeTime, 1, [this] { HaltSpeeds(); }, [this] { RestoreSpeeds(); });
+    ChangePace(Status::Freeze, 0);
+    // It thaws after its fourth tick of a second.
+    effects.Tick(Status::Freeze, kFreezeTime, 1, [] {});
 }
 
 void EnemyFighter::Thunder()
@@ -321,9 +307,12 @@ void EnemyFighter::IncreaseDamage(float percent, float time)
     if (!effects.Accepts(Status::IncreaseDamage))
         return;
     effects.Mark(Status::IncreaseDamage, gameManager->addDamageEffect({}, &Object()));
-    for (int* bound : {&atkMin, &atkMax})
-        *bound += RoundToInt(percent / 100 * static_cast<float>(*bound));
-    effects.Hold(Status::IncreaseDamage, time, [this] { ResetDamageBounds(); });
+    const auto raise = [percent](Stat stat, int bound) {
+        return StatChange{.stat = stat,
+                          .add = static_cast<float>(RoundToInt(percent / 100 * static_cast<float>(bound)))};
+    };
+    effects.Change(Status::IncreaseDamage, {raise(Stat::AtkMin, atkMin), raise(Stat::AtkMax, atkMax)});
+    effects.Hold(Status::IncreaseDamage, time);
 }
 
 } // namespace qv

@@ -103,22 +103,14 @@ protected:
     float timeRefreshFinding = 0;
 
 private:
-    struct Speeds {
-        float clips = 0;
-        float lookAhead = 0;
-        float walk = 0;
-    };
-
     void GameEnded() { currentState = State::None; }
     void NoneState();
-    void EndRope();
     int AtDifficulty(int value) const;
     void ResetDamageBounds();
     void SetHypnotized(bool value);
 
     int totalVerticalRays;
     float _diffMode = 1;
-    Speeds speedsBeforeRope;
 };
 
 } // namespace qv

@@ -68,8 +68,41 @@ void Fighter::ResetBody()
     isAnimationRunning = false;
     rootMotion->SetLocalScale({1, 1});
     boxCollider->SetEnabled(true);
-    RestoreSpeeds();
+    TakeOwnValues();
     navAgent->avoidRadius = _avoidRadius;
+}
+
+void Fighter::TakeOwnValues()
+{
+    own = {.lookAhead = _lookAheadDistance,
+           .attackGap = atkSpeed,
+           .armor = armor,
+           .atk = atk,
+           .atkMin = atkMin,
+           .atkMax = atkMax};
+    effects.UndoAll();
+}
+
+void Fighter::ShowChanges()
+{
+    animator->speed = effects.Changed(Stat::Clips, 1);
+    navAgent->lookAheadDistance = effects.Changed(Stat::LookAhead, own.lookAhead);
+    navAgent->maxSpeed = effects.Changed(Stat::Walk, moveSpeed);
+    atkSpeed = effects.Changed(Stat::AttackGap, own.attackGap);
+    armor = ChangedWhole(Stat::Armor, own.armor);
+    atk = ChangedWhole(Stat::Atk, own.atk);
+    atkMin = ChangedWhole(Stat::AtkMin, own.atkMin);
+    atkMax = ChangedWhole(Stat::AtkMax, own.atkMax);
+}
+
+int Fighter::ChangedWhole(Stat stat, int ownValue) const
+{
+    return TruncateToInt(effects.Changed(stat, static_cast<float>(ownValue)));
+}
+
+void Fighter::ChangePace(Status status, float factor)
+{
+    effects.Change(status, {{Stat::Clips, factor}, {Stat::LookAhead, factor}, {Stat::Walk, factor}});
 }
 
 void Fighter::Collapse()
@@ -103,36 +136,18 @@ void Fighter::FaceWalkingDirection()
     Face(navAgent->MovingDirection().x);
 }
 
-void Fighter::SetAvoidance(float lookAhead, float radius) const
+void Fighter::SetAvoidance(float lookAhead, float radius)
 {
-    navAgent->lookAheadDistance = lookAhead;
+    own.lookAhead = lookAhead;
+    navAgent->lookAheadDistance = effects.Changed(Stat::LookAhead, lookAhead);
     navAgent->avoidRadius = radius;
 }
 
-void Fighter::MarchTo(Vec2 point) const
+void Fighter::MarchTo(Vec2 point)
 {
     navAgent->SetDestination(point);
-    navAgent->lookAheadDistance = Random::Range(kLeastGiveWay, kMostGiveWay);
-    navAgent->avoidRadius = Random::Range(kLeastGiveWay, kMostGiveWay);
-}
-
-void Fighter::ScaleSpeeds(float factor) const
-{
-    animator->speed *= factor;
-    navAgent->lookAheadDistance *= factor;
-    navAgent->maxSpeed *= factor;
-}
-
-void Fighter::HaltSpeeds() const
-{
-    ScaleSpeeds(0);
-}
-
-void Fighter::RestoreSpeeds() const
-{
-    animator->speed = 1;
-    navAgent->lookAheadDistance = _lookAheadDistance;
-    navAgent->maxSpeed = moveSpeed;
+    const float lookAhead = Random::Range(kLeastGiveWay, kMostGiveWay);
+    SetAvoidance(lookAhead, Random::Range(kLeastGiveWay, kMostGiveWay));
 }
 
 void Fighter::BreakArmor(float time)
@@ -141,8 +156,8 @@ void Fighter::BreakArmor(float time)
         return;
     // The shattering shield stays where it appeared, and ends itself.
     unit.gameManager->addArmorBreakingEffect(unit.Position())->SetLocalScale(Vec2(unit.useableHeight));
-    const int whole = std::exchange(armor, armor / 2);
-    effects.Hold(Status::ArmorBreaking, time, [this, whole] { armor = whole; });
+    effects.Change(Status::ArmorBreaking, {{Stat::Armor, 0.5f}});
+    effects.Hold(Status::ArmorBreaking, time);
 }
 
 void Fighter::PoisonFor(float time, float interval, Action tick)
@@ -158,8 +173,8 @@ void Fighter::StunFor(float time)
     if (!effects.Accepts(Status::Stun))
         return;
     ShowStun();
-    HaltSpeeds();
-    effects.Hold(Status::Stun, time, [this] { RestoreSpeeds(); });
+    ChangePace(Status::Stun, 0);
+    effects.Hold(Status::Stun, time);
 }
 
 void Fighter::KnockBack(float direction)

@@ -29,6 +29,10 @@ public:
     float Forward() const { return isFacing ? -1.0f : 1.0f; }
     /// Hurts the units of its own side around its centre, itself included.
     void SplashOwnSide(Attacker attacker, float damage, float radius) const;
+    /// Takes its present statistics as its own, with no effect changing them: the last step of a set-up.
+    void TakeOwnValues();
+    /// Multiplies the speeds of its clips and of its walk, and its look-ahead, while that effect runs.
+    void ChangePace(Status status, float factor);
 
     Ref<Animator> animator;
     Ref<NavAgent> navAgent;
@@ -62,7 +66,7 @@ public:
     float verticalDistanceBetweenRays = 0;
 
 protected:
-    explicit Fighter(Unit& self) : effects(self), unit(self) {}
+    explicit Fighter(Unit& self) : effects(self, [this] { ShowChanges(); }), unit(self) {}
     ~Fighter() = default;
 
     /// Finds the animator, agent and collider on its object and "RootMotion" below it, and takes its sizes from the
@@ -78,15 +82,9 @@ protected:
     /// Turns left for a negative `dx` and right for a positive one.
     void Face(float dx);
     void FaceWalkingDirection();
-    void SetAvoidance(float lookAhead, float radius) const;
+    void SetAvoidance(float lookAhead, float radius);
     /// Walks to a far point, giving way to others by a random measure so that a crowd spreads out.
-    void MarchTo(Vec2 point) const;
-
-    /// Multiplies the speeds of its clips and of its walk, and its look-ahead.
-    void ScaleSpeeds(float factor) const;
-    void HaltSpeeds() const;
-    /// Clips at speed 1 and the walk at `moveSpeed`, whatever else is running.
-    void RestoreSpeeds() const;
+    void MarchTo(Vec2 point);
 
     // Status effects that are the same on every kind that suffers them.
     void BreakArmor(float time);
@@ -104,9 +102,24 @@ protected:
     float _avoidRadius = 0;
 
 private:
+    /// What its set-up gave it, before any effect.
+    struct OwnValues {
+        /// As the way it walks at present sets it.
+        float lookAhead = 0;
+        float attackGap = 0;
+        int armor = 0;
+        int atk = 0;
+        int atkMin = 0;
+        int atkMax = 0;
+    };
+
     void calculateDistanceBetweenRays(int totalVerticalRays);
+    /// Sets the values that effects change from its own ones and the changes in place.
+    void ShowChanges();
+    int ChangedWhole(Stat stat, int own) const;
 
     Unit& unit;
+    OwnValues own;
     Vec3 knockedFrom{};
 };
 

@@ -163,7 +163,6 @@ void MonsterController::Dead()
     if (isDead)
         return;
     SoundManager::Play(Constant::SFX_DEAD);
-    animator->speed = 1;
     DropTarget();
     Collapse();
     if (gameManager->GetMissionStatus(MissionKind::kNoKillGold)) {
@@ -182,7 +181,10 @@ void MonsterController::Dead()
 void MonsterController::ResetAllEffect()
 {
     effects.StopAll();
-    ctRecoverHp.Stop();
+    effects.UndoAll();
+    for (RoutineHandle& healing : healings)
+        healing.Stop();
+    healings.clear();
 }
 
 void MonsterController::Slow()
@@ -219,15 +221,17 @@ void MonsterController::IncreaseDef(float percent, float time)
     const Ref<SceneObject> mark = gameManager->addDeffEffect(kDefenceMarkOffset, &Object());
     mark->SetLocalScale(Vec2(useableHeight));
     effects.Mark(Status::IncreaseDef, mark);
-    armor += TruncateToInt(percent / 100 * static_cast<float>(armor));
-    effects.Hold(Status::IncreaseDef, time, [this] { armor = StageArmor(); });
+    const auto added = static_cast<float>(TruncateToInt(percent / 100 * static_cast<float>(armor)));
+    effects.Change(Status::IncreaseDef, {{.stat = Stat::Armor, .add = added}});
+    effects.Hold(Status::IncreaseDef, time);
 }
 
 void MonsterController::RecoverHp(float time, float rate, int amount)
 {
-    // Healings stack, but the first to end takes the latest with it.
-    ctRecoverHp = StartRoutine(CoroutineUtils::Blink(
-        time, rate, [this, amount](bool) { iHealth->AdditionHealth(amount); }, [this] { ctRecoverHp.Stop(); }));
+    // Healings stack, and each runs its own course.
+    std::erase_if(healings, [](const RoutineHandle& healing) { return !healing.IsRunning(); });
+    healings.push_back(
+        StartRoutine(CoroutineUtils::Blink(time, rate, [this, amount](bool) { iHealth->AdditionHealth(amount); })));
 }
 
 } // namespace qv

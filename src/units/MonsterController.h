@@ -32,7 +32,7 @@ public:
     void ArmorBreaking(float time) override;
     void IncreaseDef(float percent, float time) override;
     void RecoverHp(float time, float rate, int amount) override;
-    /// Ends all effects, without undoing what they changed.
+    /// Ends all effects, and undoes what they changed.
     void ResetAllEffect();
 
     float rangeSkill = 0;
@@ -54,8 +54,8 @@ private:
     void NullTarget();
     void PerformMove(Move move);
 
-    /// The latest healing; an earlier one may still run beside it.
-    RoutineHandle ctRecoverHp;
+    /// The healings that may still run, side by side.
+    std::vector<RoutineHandle> healings;
 };
 
 /// For the attack component of a monster that does something as it dies.

@@ -25,8 +25,8 @@ void SoldierController::Mist(int bonus, float time)
 {
     if (!effects.Accepts(Status::Mist))
         return;
-    armor += bonus;
-    effects.Hold(Status::Mist, time, [this, bonus] { armor -= bonus; });
+    effects.Change(Status::Mist, {{.stat = Stat::Armor, .add = static_cast<float>(bonus)}});
+    effects.Hold(Status::Mist, time);
 }
 
 void SoldierController::Importal(float time)
@@ -108,12 +108,9 @@ void SoldierController::RemoveHypnotize(bool enemySide)
 
 void SoldierController::ResetAllEffect()
 {
-    // The death clip must play.
-    for (const Status holding : {Status::Stun, Status::PushAndStun, Status::PushAndSlow, Status::Lock}) {
-        if (effects.IsRunning(holding))
-            animator->speed = 1;
-    }
+    // It is back at its own values, and so its death clip plays.
     effects.StopAll(Status::Hypnotize);
+    effects.UndoAll();
     isLifeSteal = false;
     if (std::exchange(isLock, false))
         EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK);

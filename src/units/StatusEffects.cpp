@@ -2,9 +2,18 @@
 
 #include "core/CoroutineUtils.h"
 #include "core/PoolManager.h"
+#include "engine/base/Math.h"
 #include "units/Unit.h"
 
 namespace qv {
+namespace {
+
+bool IsWhole(Stat stat)
+{
+    return stat >= Stat::Armor;
+}
+
+} // namespace
 
 bool StatusEffects::Accepts(Status status) const
 {
@@ -40,6 +49,7 @@ void StatusEffects::Stop(Status status)
     std::exchange(effect.timer, {}).Stop();
     effect.stopped = true;
     Release(effect);
+    Undo(static_cast<ChangeId>(status));
 }
 
 void StatusEffects::StopAll(Status spared)
@@ -54,6 +64,49 @@ void StatusEffects::ReleaseMarks()
 {
     for (Effect& effect : effects)
         Release(effect);
+}
+
+void StatusEffects::Change(Status status, std::initializer_list<StatChange> made)
+{
+    Add(static_cast<ChangeId>(status), made);
+}
+
+StatusEffects::ChangeId StatusEffects::Change(std::initializer_list<StatChange> made)
+{
+    Add(++lastId, made);
+    return lastId;
+}
+
+void StatusEffects::Add(ChangeId id, std::initializer_list<StatChange> made)
+{
+    for (const StatChange& change : made)
+        changes.push_back({id, change});
+    onValuesChanged();
+}
+
+void StatusEffects::Undo(ChangeId id)
+{
+    if (std::erase_if(changes, [id](const KeptChange& kept) { return kept.id == id; }) > 0)
+        onValuesChanged();
+}
+
+void StatusEffects::UndoAll()
+{
+    changes.clear();
+    onValuesChanged();
+}
+
+float StatusEffects::Changed(Stat stat, float own) const
+{
+    float value = own;
+    for (const auto& [id, change] : changes) {
+        if (change.stat != stat)
+            continue;
+        value = value * change.factor + change.add;
+        if (IsWhole(stat))
+            value = static_cast<float>(TruncateToInt(value));
+    }
+    return value;
 }
 
 void StatusEffects::Start(Status status, Routine timer)
@@ -98,6 +151,7 @@ void StatusEffects::Finish(Status status, const Action& end)
     Effect& effect = At(status);
     effect.timer = {};
     Release(effect);
+    Undo(static_cast<ChangeId>(status));
     if (end)
         end();
 }

@@ -3,6 +3,9 @@
 #include "engine/scene/Template.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace qv {
 
@@ -33,11 +36,45 @@ enum class Status : uint8_t {
     Count
 };
 
-/// The timed effects on one unit: for each kind at most one timer, and one mark that shows it. When a timer runs
-/// out, its mark goes back to its pool and then its `end` runs.
+/// A value of a unit that effects change for a while.
+enum class Stat : uint8_t {
+    /// The speed of its clips, 1 of its own.
+    Clips,
+    /// Its agent's look-ahead.
+    LookAhead,
+    /// Its agent's greatest speed; its own is `moveSpeed`.
+    Walk,
+    /// `atkSpeed`, the seconds between its attacks.
+    AttackGap,
+    Armor,
+    Atk,
+    AtkMin,
+    AtkMax,
+};
+
+/// What one effect does to one value: it multiplies it and then adds. A whole value is cut toward zero after that.
+struct StatChange {
+    Stat stat;
+    float factor = 1;
+    float add = 0;
+};
+
+/// The timed effects on one unit: for each kind at most one timer, and one mark that shows it, and the changes that
+/// the effects make to the unit's values. When a timer runs out, its mark goes back to its pool, its changes are
+/// undone and then its `end` runs.
+///
+/// The changes are kept in the order in which they were made, and the values that they change are worked out afresh
+/// from the unit's own ones whenever a change comes or goes. So effects may overlap and end in any order, and each end
+/// takes away just what its own start did.
 class StatusEffects {
 public:
-    explicit StatusEffects(Unit& affected) : unit(affected) {}
+    /// Names the changes that are undone together.
+    using ChangeId = uint32_t;
+
+    explicit StatusEffects(Unit& affected, Action valuesChanged)
+        : unit(affected), onValuesChanged(std::move(valuesChanged))
+    {
+    }
 
     /// Has the timers run on another component, so that they go on while the unit is inactive.
     void RunTimersOn(Component& other) { timerHost = &other; }
@@ -64,6 +101,17 @@ public:
     /// Returns all marks, but lets the timers run on.
     void ReleaseMarks();
 
+    /// Changes values of the unit for as long as that effect runs, however it ends. Give them before its timer starts.
+    void Change(Status status, std::initializer_list<StatChange> changes);
+    /// Changes values of the unit until they are undone by the id that this gives.
+    ChangeId Change(std::initializer_list<StatChange> changes);
+    /// Does nothing for changes that are undone already.
+    void Undo(ChangeId id);
+    /// Undoes every change, those of running effects too.
+    void UndoAll();
+    /// The value of `stat` with the changes that are in place, from the unit's own value.
+    float Changed(Stat stat, float own) const;
+
 private:
     struct Effect {
         RoutineHandle timer;
@@ -80,10 +128,20 @@ private:
     Routine Sliding(Status status, float seconds, std::function<void(float)> step, Action end);
     void Finish(Status status, const Action& end);
     void Release(Effect& effect);
+    void Add(ChangeId id, std::initializer_list<StatChange> changes);
+
+    struct KeptChange {
+        ChangeId id;
+        StatChange change;
+    };
 
     Unit& unit;
+    Action onValuesChanged;
     Ref<Component> timerHost;
     std::array<Effect, static_cast<size_t>(Status::Count)> effects;
+    /// The ids below Status::Count are those of the effects.
+    std::vector<KeptChange> changes;
+    ChangeId lastId = static_cast<ChangeId>(Status::Count);
 };
 
 } // namespace qv

@@ -145,6 +145,7 @@ TEST_F(WaveMonsters, ThoseOfTheLaterPeoplesOpenAFightWithTheirSpecials)
         // The free squad cannot be silenced, and armour of 0 cannot be broken.
         target->isUnit = false;
         target->armor = special.effect == Status::ArmorBreaking ? 10 : 0;
+        target->TakeOwnValues();
         const auto monster = Monster(special.id);
         FixRoll(*monster, 10);
         monster->timeElapsed = monster->cdSkill;

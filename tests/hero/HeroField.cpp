@@ -25,6 +25,7 @@ void HeroField::SpawnHero(int heroId)
     hero->coutdownSkill.fill(kNever);
     Steps();
     ownAtkSpeed = std::exchange(hero->atkSpeed, kNever);
+    hero->TakeOwnValues();
 }
 
 Ref<Fighter> HeroField::Dummy(float ahead, bool isFoe)
@@ -46,7 +47,8 @@ Ref<Fighter> HeroField::Dummy(float ahead, bool isFoe)
     dummy->hp = dummy->currentHp = kDummyHp;
     dummy->armor = 0;
     dummy->atkSpeed = kNever;
-    dummy->moveSpeed = dummy->navAgent->maxSpeed = 0;
+    dummy->moveSpeed = 0;
+    dummy->TakeOwnValues();
     return dummy;
 }
 

@@ -180,6 +180,7 @@ TEST(Hero, TheKnightAnswersBlowsAndIsHeldByAStunAndALock)
     foe->atkSpeed = field.kNever;
     field.Seconds(1);
     field.hero->atkSpeed = 0.1f;
+    field.hero->TakeOwnValues();
     const float lost = field.Lost(foe);
     field.hero->Stun(1);
     field.Seconds(0.9f);

@@ -37,6 +37,7 @@ Ref<Controller> AsDummy(Ref<Controller> unit)
     unit->SetEnabled(false);
     unit->hp = unit->currentHp = TestBattle::kDummyHp;
     unit->armor = 0;
+    unit->TakeOwnValues();
     return unit;
 }
 

@@ -33,7 +33,11 @@ public:
     static Ref<MonsterController> DummyMonster(Vec2 place = {});
     static float Lost(const Fighter& unit) { return unit.hp - unit.currentHp; }
     /// Makes all its damage rolls `roll`.
-    static void FixRoll(Fighter& unit, int roll) { unit.atk = unit.atkMin = unit.atkMax = roll; }
+    static void FixRoll(Fighter& unit, int roll)
+    {
+        unit.atk = unit.atkMin = unit.atkMax = roll;
+        unit.TakeOwnValues();
+    }
 
     /// From now on the arena's rules hold, and the match is running.
     static Ref<PVPController> StartArena();

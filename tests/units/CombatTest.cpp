@@ -31,6 +31,7 @@ TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictimOrAC
     for (const auto& [armor, loss] : {std::pair{0, 50.0f}, {100, 25.0f}, {300, 12.5f}, {-100, 50.0f}}) {
         victim->currentHp = victim->hp;
         victim->armor = armor;
+        victim->TakeOwnValues();
         victim->iHealth->ApplyDamage(50);
         EXPECT_EQ(Lost(*victim), loss) << armor;
     }
@@ -223,6 +224,7 @@ TEST_F(Combat, AMonstersGenericHitFrameBreaksArmourOnlyOnItsSpecial)
     monster->TargetableObject(&soldier->Object());
     FixRoll(*monster, 60);
     soldier->armor = 100;
+    soldier->TakeOwnValues();
     monster->EventAttack();
     EXPECT_EQ(Lost(*soldier), 30);
     monster->isSpecialAtk = true;

@@ -25,6 +25,7 @@ TEST_F(StatusEffect, TicksAddUp)
     const auto poisoned = DummyMonster({1, 0});
     const auto bound = DummyMonster({2, 0});
     soldier->armor = 100;
+    soldier->TakeOwnValues();
     soldier->Poison(20);
     soldier->Poison(500);
     poisoned->Poison(20);

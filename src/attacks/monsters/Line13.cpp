@@ -153,10 +153,10 @@ public:
     {
         if (monster->isDead)
             return;
-        monster->armor *= 2;
+        const auto shell = monster->effects.Change({{Stat::Armor, 2}});
         monster->Stun(kShellTime);
         StartRoutine(CoroutineUtils::Blink(
-            kShellTime, kHealInterval, [this](bool) { Mend(); }, [this] { Emerge(); }));
+            kShellTime, kHealInterval, [this](bool) { Mend(); }, [this, shell] { Emerge(shell); }));
     }
 
 private:
@@ -171,9 +171,9 @@ private:
             monster->currentHp = monster->hp;
     }
 
-    void Emerge() const
+    void Emerge(StatusEffects::ChangeId shell) const
     {
-        monster->armor /= 2;
+        monster->effects.Undo(shell);
         if (!monster->isDead)
             monster->animator->SetTrigger(Constant::STAND_ANIMATOR_TRIGGER);
     }

@@ -122,8 +122,10 @@ public:
     {
         SoundManager::Play(Constant::SFX_SKILL2_90002);
         Wear(skill2Prefab);
-        ScalePace(2);
-        After(kHasteSeconds, [this] { ScalePace(0.5f); });
+        // Unlike the haste of an effect, casts that overlap add up.
+        const auto haste =
+            player->effects.Change({{Stat::Clips, 2}, {Stat::LookAhead, 2}, {Stat::Walk, 2}, {Stat::AttackGap, 0.5f}});
+        After(kHasteSeconds, [this, haste] { player->effects.Undo(haste); });
     }
 
     void Skill3() override
@@ -145,12 +147,6 @@ public:
     }
 
 private:
-    void ScalePace(float factor) const
-    {
-        player->ScaleSpeeds(factor);
-        player->atkSpeed /= factor;
-    }
-
     TemplateRef arrowAtk1, arrowSkill1, volleyEffect, skill2Prefab, skill3Prefab, skill4Prefab;
     Ref<SceneObject> posAtk1;
     Ref<SceneObject> posSkill1;

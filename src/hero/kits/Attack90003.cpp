@@ -107,13 +107,13 @@ public:
         Wear(formEffect);
         skin = 1;
         RaiseAttackFor(kFormSeconds, 0.3f);
-        RaiseFor(kFormSeconds, player->armor, 0.5f);
         // In whole seconds, so only a slow attack gets slower.
         const auto delay = static_cast<float>(RoundToInt(player->atkSpeed * 0.3f));
-        player->atkSpeed += delay;
-        After(kFormSeconds, [this, delay] {
+        const auto form =
+            player->effects.Change({Raise(Stat::Armor, player->armor, 0.5f), {.stat = Stat::AttackGap, .add = delay}});
+        After(kFormSeconds, [this, form] {
             skin = 0;
-            player->atkSpeed -= delay;
+            player->effects.Undo(form);
         });
     }
 

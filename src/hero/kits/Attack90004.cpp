@@ -80,15 +80,14 @@ public:
         constexpr float kSeconds = 20;
         SoundManager::Play(Constant::SFX_SKILL4_90004);
         RaiseAttackFor(kSeconds, 0.35f);
-        const float speedBonus = player->moveSpeed * 0.3f;
-        player->moveSpeed += speedBonus;
+        const auto run = player->effects.Change({{.stat = Stat::Walk, .add = player->moveSpeed * 0.3f}});
         player->atkRange = 0.5f;
         Heal(TruncateToInt(player->hp - player->CurrentHp()));
         // Counts as a wound, so the wait for regeneration starts again.
         player->iHealth->ApplyDamage(0);
-        After(kSeconds, [this, speedBonus] {
+        After(kSeconds, [this, run] {
             player->animator->SetTrigger(Constant::SKILL4_WOLF_ANIMATOR_TRIGGER);
-            player->moveSpeed -= speedBonus;
+            player->effects.Undo(run);
             player->atkRange = 0.35f;
         });
     }
