@@ -46,6 +46,7 @@ enum class Stat : uint8_t {
     Walk,
     /// `atkSpeed`, the seconds between its attacks.
     AttackGap,
+    // Whole numbers from here on.
     Armor,
     Atk,
     AtkMin,
