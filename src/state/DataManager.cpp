@@ -93,17 +93,21 @@ std::vector<std::string> ObjectsToJsonArray(const std::vector<T>& records)
     return texts;
 }
 
-/// Lays the stored records over `records`. One that is damaged is passed over, so that it costs none of the others.
+/// Lays the stored records over `records`. One that is damaged keeps the present record in its place, so that it costs
+/// none of the others; past the present records it is dropped, since a count that runs past the stored texts would
+/// otherwise bring in thousands of blank ones.
 template <class T>
 bool JsonToObjectsArray(const std::vector<std::string>& texts, std::vector<T>& records)
 {
+    const size_t present = records.size();
     bool whole = !texts.empty();
-    records.resize(std::max(records.size(), texts.size()));
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (std::optional<T> record = JsonToObject<T>(texts[i]))
+        std::optional<T> record = JsonToObject<T>(texts[i]);
+        whole &= record.has_value();
+        if (record && i < present)
             records[i] = std::move(*record);
-        else
-            whole = false;
+        else if (record)
+            records.push_back(std::move(*record));
     }
     return whole;
 }

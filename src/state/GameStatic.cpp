@@ -33,6 +33,14 @@ void Pad(std::vector<T>& records, const std::vector<T>& firstStart, int T::*iden
         records[i].*identity = firstStart[i].*identity;
 }
 
+/// Far more than any player earns, and far enough below the largest int that what is added to it cannot overflow.
+constexpr int kLargestCount = 1'000'000'000;
+
+void LimitCounts(auto&... counts)
+{
+    ((counts = std::clamp(counts, 0, kLargestCount)), ...);
+}
+
 template <class T>
 void Limit(std::vector<T>& records, int T::*field, int low, int high)
 {
@@ -100,6 +108,16 @@ void GameStatic::AcceptLoadedProgress()
     Limit(SkillPrefs, &qv::SkillPrefs::level, 0, kMaxLevel);
     Limit(SeedPrefs, &qv::SeedPrefs::level, 0, kMaxLevel);
     Limit(SeedPrefs, &qv::SeedPrefs::type, 0, static_cast<int>(kRuneBonusPerLevel.size()) - 1);
+    Limit(HeroPrefs, &qv::HeroPrefs::m_soul, 0, kLargestCount);
+    Limit(SoldierPrefs, &qv::SoldierPrefs::m_soul, 0, kLargestCount);
+    Limit(SeedPrefs, &qv::SeedPrefs::seed, 0, kLargestCount);
+    Limit(ItemBagPrefs, &qv::ItemBagPrefs::m_quantity, 0, kLargestCount);
+    LimitCounts(diamond, star, Potion, diamondIAPCount, PVPCoin, vipExpire, coutAds);
+    LimitCounts(TrackingEnemiesDestroyed, TrackingEnemiesDestroyedBySoldier, TrackingEnemiesDestroyedByTower,
+                TrackingEnemiesDestroyedByHero, TrackingTowerDestroyed, TrackingHeroUpgrade, TrackingStarEarned,
+                TrackingBossDestroyed, TrackingGoldEarned, TrackingCastleUpgrade, TrackingWined, TrackingLosed);
+    LimitCounts(TrackingDailySoldierCalled, TrackingDailyUsedItemMap, TrackingDailyUsedSkillMap,
+                TrackingDailyVideoWatched, TrackingDailyWined);
 
     // Names and ranks are no progress. A name from outside could be too long to store, which would block every later
     // save of the soldiers, and a rank picks the templates that a battle loads.

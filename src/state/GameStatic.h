@@ -15,7 +15,7 @@ public:
     /// Back to the values of a first start, silently.
     static void Reset();
     /// Call this once values from outside have been written: it pads short arrays with first-start records, brings
-    /// levels and indexes into range, and announces the diamonds and stars.
+    /// levels, indexes, currencies and counts into range, and announces the diamonds and stars.
     static void AcceptLoadedProgress();
 
     // These setters store the value and then announce it on the event bus, changed or not.

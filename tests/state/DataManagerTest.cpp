@@ -184,6 +184,26 @@ TEST_F(DataManagerTest, LoadedValuesAreBroughtIntoRangeAndOneBadRecordSparesTheO
     EXPECT_EQ(GameStatic::HeroPrefs[1], HeroPrefs(90002, 0, 60, 0, 4));
 }
 
+TEST_F(DataManagerTest, BlankRecordsPastTheFirstStartAreDroppedAndCountsLeftRoomToGrow)
+{
+    Launch();
+    const std::pair<const char*, size_t> arrays[] = {{"HeroPrefs", 2000}, {"SoldierPrefs", 2980}};
+    const char* counts[] = {"Star", "Diamond", "TrackingEnemiesDestroyed"};
+    Relaunch([&] {
+        for (const auto& [name, blanks] : arrays) {
+            std::vector<std::string> texts = LoadTextArray(EncryptString(name));
+            texts.resize(texts.size() + blanks);
+            StoreTextArray(EncryptString(name), texts);
+        }
+        for (const char* name : counts)
+            Preferences::SetString(EncryptString(name), EncryptString(name[0] == 'D' ? "-5" : "2147483647"));
+    });
+    EXPECT_EQ(GameStatic::HeroPrefs.size(), 7);
+    EXPECT_EQ(GameStatic::SoldierPrefs.size(), 20);
+    for (const int value : {GameStatic::star, GameStatic::diamond, GameStatic::TrackingEnemiesDestroyed})
+        EXPECT_TRUE(value >= 0 && value <= std::numeric_limits<int>::max() / 2) << value;
+}
+
 TEST_F(DataManagerTest, ACloudSaveIsRepairedLikeALocalOneAndAnEmptyOneIsRefused)
 {
     Launch();
