@@ -8,6 +8,7 @@
 #include "engine/io/Record.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
+#include "platform/Platform.h"
 #include "state/Encryption.h"
 #include "state/GameStatic.h"
 #include "state/StoredArrays.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kDayVIP = "DayVIP";
 constexpr std::string_view kDayVipPurchase = "DayVipPurchase";
 
 /// The entries of a save: the form each is stored in, its name and its value.
-void ForEachEntry(const auto& entries)
+void ForEachEntry(auto&& entries)
 {
     entries.Encoded("DaySaved", GameStatic::DaySaved);
     entries.Encoded("HeroSelected", GameStatic::heroSelected);
@@ -157,6 +158,42 @@ struct EntryReader {
     static void ReportDamage(std::string_view name) { Log::Error("the saved entry {} is missing or damaged", name); }
 };
 
+/// Looks for the entries of a save. Those under enciphered names are found only with the key that they were written
+/// with; the others are in every save, whatever its key.
+struct EntryFinder {
+    void Encoded(std::string_view name, const auto&) { readable |= Preferences::HasKey(EncryptString(name)); }
+    void Records(std::string_view name, const auto&) { Encoded(name, 0); }
+    void Plain(std::string_view name, const auto&) { found |= Preferences::HasKey(name); }
+
+    bool readable = false;
+    bool found = false;
+};
+
+/// A save counts as readable by any of its entries, since each entry is loaded on its own; the marker counts too.
+Preferences::Holding FindSave()
+{
+    EntryFinder finder;
+    ForEachEntry(finder);
+    finder.Encoded(kFirstStartMarker, 0);
+    finder.Encoded(kTutorials, 0);
+    if (finder.readable)
+        return Preferences::Holding::Readable;
+    return finder.found ? Preferences::Holding::Unreadable : Preferences::Holding::Nothing;
+}
+
+/// The player is told when progress that the game found could not be loaded, and where it is kept.
+void RecoverSave()
+{
+    const Preferences::Recovery recovery = Preferences::Recover(FindSave);
+    if (recovery.restored || recovery.keptAside.empty())
+        return;
+    std::string files;
+    for (const std::filesystem::path& file : recovery.keptAside)
+        files += (files.empty() ? "" : "\n") + file.string();
+    Platform::Current().shell.ShowPopup(Localization::Get("saveUnreadable.title"),
+                                        Localization::Format("saveUnreadable.message", files), "Ok");
+}
+
 /// Nothing is earned before the world map, so these scenes save only on quitting.
 bool IsOpeningScene(std::string_view scene)
 {
@@ -216,13 +253,14 @@ void DataManager::OnApplicationQuit()
 
 void DataManager::GameLaunch()
 {
-    // The stages vouch for a save whose marker has been lost, which a first start would wipe.
-    const std::string marker = EncryptString(kFirstStartMarker);
-    if (Preferences::HasKey(marker) || Preferences::HasKey(EncryptString("StagePrefs")))
+    // A save whose marker has been lost is loaded all the same, and one that this game cannot read is kept aside
+    // before a first start could overwrite it.
+    RecoverSave();
+    if (FindSave() == Preferences::Holding::Readable)
         LoadGame();
     else
         SaveAll();
-    Preferences::SetInt(marker, 1);
+    Preferences::SetInt(EncryptString(kFirstStartMarker), 1);
 }
 
 void DataManager::SaveGame()

@@ -136,6 +136,62 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheBackupLoaded)
     }
 }
 
+/// "stars" stand for progress that can be read, "foreign" for progress that cannot.
+Preferences::Holding FindStars()
+{
+    if (Preferences::HasKey("stars"))
+        return Preferences::Holding::Readable;
+    return Preferences::HasKey("foreign") ? Preferences::Holding::Unreadable : Preferences::Holding::Nothing;
+}
+
+TEST_F(PreferencesTest, AFileWithoutReadableProgressIsKeptAsideAndNeverOverwritten)
+{
+    struct Case {
+        const char* present;
+        const char* older;
+        int stars;
+        /// What is then kept as the present file, and as the backup.
+        const char* presentAside;
+        const char* olderAside;
+    };
+    const Case cases[] = {
+        {R"({"stars": 2})", R"({"foreign": 1})", 2, nullptr, nullptr},
+        {"{}", R"({"stars": 1})", 1, "{}", nullptr},
+        {R"({"foreign": 1})", R"({"stars": 1})", 1, R"({"foreign": 1})", nullptr},
+        {R"({"foreign": 1})", R"({"foreign": 2})", -1, R"({"foreign": 1})", R"({"foreign": 2})"},
+        {"{}", R"({"foreign": 2})", -1, "{}", R"({"foreign": 2})"},
+        {R"({"volume": 1})", "{}", -1, nullptr, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.present) + " " + each.older);
+        const std::vector<fs::directory_entry> before(fs::directory_iterator(folder.Path()), {});
+        for (const fs::directory_entry& entry : before)
+            fs::remove(entry);
+        Files::Replace(file, each.present);
+        Files::Replace(backup, each.older);
+        Preferences::Open(folder.Path());
+        const Preferences::Recovery recovery = Preferences::Recover(FindStars);
+
+        EXPECT_EQ(Preferences::GetInt("stars", -1), each.stars);
+        EXPECT_EQ(recovery.restored, each.stars == 1);
+        std::vector<fs::path> kept;
+        for (const auto& [aside, text] : {std::pair{file, each.presentAside}, {backup, each.olderAside}}) {
+            if (text) {
+                kept.push_back(aside.string() + ".unreadable-1");
+                EXPECT_EQ(Files::Read(kept.back()), text);
+            }
+        }
+        EXPECT_EQ(recovery.keptAside, kept);
+        EXPECT_EQ(Preferences::Keys().empty(), each.stars == -1 && each.presentAside);
+
+        // Two saves later nothing that was kept aside has changed.
+        EXPECT_TRUE(SaveStars(3) && SaveStars(4));
+        for (const fs::path& aside : kept)
+            EXPECT_TRUE(Files::Read(aside).has_value());
+        EXPECT_EQ(StarsAfterCrash(), 4);
+    }
+}
+
 TEST_F(PreferencesTest, TheEngineSavesAfterAStepAndKeepsOthersOutOfItsFolder)
 {
     Engine engine({.dataFolder = folder.Path()});

@@ -1,7 +1,10 @@
 #include "state/DataManager.h"
 
+#include "dev/Driver.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
 #include "engine/net/Web.h"
+#include "engine/ui/Text.h"
 #include "state/Encryption.h"
 #include "state/GameStatic.h"
 #include "state/StoredArrays.h"
@@ -202,6 +205,72 @@ TEST_F(DataManagerTest, BlankRecordsPastTheFirstStartAreDroppedAndCountsLeftRoom
     EXPECT_EQ(GameStatic::SoldierPrefs.size(), 20);
     for (const int value : {GameStatic::star, GameStatic::diamond, GameStatic::TrackingEnemiesDestroyed})
         EXPECT_TRUE(value >= 0 && value <= std::numeric_limits<int>::max() / 2) << value;
+}
+
+TEST_F(DataManagerTest, AFileWithoutASaveGivesWayToTheBackupWhichStaysUntilTheNextGoodSave)
+{
+    Launch();
+    for (int stage = 0; stage < 60; ++stage)
+        GameStatic::StagePrefs[stage].level = kStarsPerStage;
+    GameStatic::SetDiamond(5000);
+    for (int save = 0; save < 2; ++save) {
+        DataManager::SaveGame();
+        ++GameStatic::TrackingWined;
+        game.Steps();
+    }
+    const std::filesystem::path file = game.DataFolder() / "preferences.json";
+    const auto damage = [&] {
+        Files::Replace(file, "{}");
+        Preferences::Open(game.DataFolder());
+    };
+    Relaunch(damage);
+    EXPECT_EQ(GameStatic::Diamond(), 5000);
+    EXPECT_EQ(GameStatic::StagePrefs[59].level, kStarsPerStage);
+    EXPECT_EQ(Files::Read(file.string() + ".unreadable-1"), "{}");
+    EXPECT_TRUE(Driver::FindButtons({"PopupPanel.OnClickOk"}).empty());
+
+    game.Steps();
+    Relaunch(damage);
+    EXPECT_EQ(GameStatic::Diamond(), 5000);
+}
+
+TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsKeptWholeAndThePlayerIsToldWhere)
+{
+    Launch();
+    GameStatic::SetDiamond(5000);
+    GameStatic::PVPCoin = 70;
+    for (int save = 0; save < 2; ++save) {
+        DataManager::SaveGame();
+        ++GameStatic::TrackingWined;
+        game.Steps();
+    }
+    const std::filesystem::path file = game.DataFolder() / "preferences.json";
+    const std::filesystem::path backup = file.string() + ".bak";
+    std::optional<std::string> present;
+    std::optional<std::string> older;
+    Relaunch([&] {
+        present = Files::Read(file);
+        older = Files::Read(backup);
+        Settings::Override(Json::Object{{"saveKey", "0123456789abcdef"}});
+    });
+    EXPECT_EQ(GameStatic::Diamond(), 0);
+    game.Steps(2);
+    const auto kept = [](const std::filesystem::path& path) { return Files::Read(path.string() + ".unreadable-1"); };
+    EXPECT_TRUE(present && kept(file) == present);
+    EXPECT_TRUE(older && kept(backup) == older);
+    ASSERT_EQ(Driver::FindButtons({"PopupPanel.OnClickOk"}).size(), 1);
+    const std::vector<Ref<Text>> texts = World::Current().FindAll<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&file](const Ref<Text>& text) {
+        const std::string shown = text->PlainText();
+        return shown.find("saveKey") != std::string::npos && shown.find(file.string()) != std::string::npos;
+    }));
+
+    Relaunch([&] {
+        std::filesystem::rename(file.string() + ".unreadable-1", file);
+        Preferences::Open(game.DataFolder());
+    });
+    EXPECT_EQ(GameStatic::Diamond(), 5000);
+    EXPECT_EQ(GameStatic::PVPCoin, 70);
 }
 
 TEST_F(DataManagerTest, ACloudSaveIsRepairedLikeALocalOneAndAnEmptyOneIsRefused)

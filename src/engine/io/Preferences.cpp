@@ -20,6 +20,9 @@ struct Store {
     bool changed = false;
     /// A failure that goes on is logged once.
     std::string lastFailure;
+    /// The entries are those of the backup.
+    bool fromBackup = false;
+    std::vector<fs::path> keptAside;
 } store;
 
 fs::path BackupOf(const fs::path& file)
@@ -67,6 +70,19 @@ std::string EntriesAsText()
     return Json(std::move(members)).Dump(true) + '\n';
 }
 
+/// Gives the file a name of its own beside it, which no save of the store will take.
+void MoveAside(const fs::path& file, std::string_view reason)
+{
+    if (!fs::exists(file))
+        return;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    fs::rename(file, aside);
+    Log::Error("{}; the file is kept as {}", reason, aside.string());
+    store.keptAside.push_back(std::move(aside));
+}
+
 /// Empty when the file is absent or has just been moved aside.
 std::optional<Entries> LoadOrMoveAside(const fs::path& file)
 {
@@ -74,13 +90,31 @@ std::optional<Entries> LoadOrMoveAside(const fs::path& file)
         const std::optional<std::string> text = Files::Read(file);
         return text ? std::optional(ParseEntries(*text, file)) : std::nullopt;
     } catch (const std::runtime_error& error) {
-        fs::path aside;
-        for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-            aside = fmt::format("{}.unreadable-{}", file.string(), number);
-        fs::rename(file, aside);
-        Log::Error("{}; the file is kept as {}", error.what(), aside.string());
+        MoveAside(file, error.what());
         return std::nullopt;
     }
+}
+
+Holding Judge(Entries& entries, Holding (*judge)())
+{
+    std::swap(entries, store.entries);
+    const Holding holding = judge();
+    std::swap(entries, store.entries);
+    return holding;
+}
+
+void MoveAside(const fs::path& file, Holding holding)
+{
+    MoveAside(file,
+              fmt::format("{} holds {} progress", file.string(), holding == Holding::Unreadable ? "unreadable" : "no"));
+}
+
+void LoadBackup(Entries entries)
+{
+    Log::Warning("the progress is restored from {}", BackupOf(store.file).string());
+    store.entries = std::move(entries);
+    store.changed = true;
+    store.fromBackup = true;
 }
 
 /// Gives the present file a second name, which needs no room on the disk. A save is worth more than its backup, so a
@@ -181,15 +215,40 @@ const std::string& SaveFailure()
 void Open(const fs::path& folder)
 {
     store = {};
-    const fs::path file = folder / "preferences.json";
-    if (auto entries = LoadOrMoveAside(file)) {
+    store.file = folder / "preferences.json";
+    if (auto entries = LoadOrMoveAside(store.file))
         store.entries = std::move(*entries);
-    } else if (auto backup = LoadOrMoveAside(BackupOf(file))) {
-        Log::Warning("the progress is restored from {}", BackupOf(file).string());
-        store.entries = std::move(*backup);
-        store.changed = true;
+    else if (auto backup = LoadOrMoveAside(BackupOf(store.file)))
+        LoadBackup(std::move(*backup));
+}
+
+Recovery Recover(Holding (*judge)())
+{
+    const Holding holding = judge();
+    if (holding == Holding::Readable)
+        return {std::exchange(store.keptAside, {}), store.fromBackup};
+
+    const fs::path backup = BackupOf(store.file);
+    if (store.fromBackup) {
+        if (holding == Holding::Unreadable)
+            MoveAside(backup, holding);
+    } else {
+        std::optional<Entries> older = LoadOrMoveAside(backup);
+        const Holding olderHolding = older ? Judge(*older, judge) : Holding::Nothing;
+        if (holding == Holding::Nothing && olderHolding == Holding::Nothing)
+            return {std::exchange(store.keptAside, {}), false};
+        MoveAside(store.file, holding);
+        if (olderHolding == Holding::Readable) {
+            LoadBackup(std::move(*older));
+            return {std::exchange(store.keptAside, {}), true};
+        }
+        if (olderHolding == Holding::Unreadable)
+            MoveAside(backup, olderHolding);
     }
-    store.file = file;
+    if (holding == Holding::Unreadable || !store.fromBackup)
+        DeleteAll();
+    store.fromBackup = false;
+    return {std::exchange(store.keptAside, {}), false};
 }
 
 void Close()

@@ -31,6 +31,22 @@ const std::string& SaveFailure();
 /// Replaces the store by that of a folder. An unreadable file is moved aside and the backup is loaded; throws when it
 /// cannot be moved, since the next save would overwrite it.
 void Open(const std::filesystem::path& folder);
+
+/// What a file holds of the progress that its user keeps in the store.
+enum class Holding { Nothing, Readable, Unreadable };
+
+struct Recovery {
+    /// The files that were moved aside since the store was opened.
+    std::vector<std::filesystem::path> keptAside;
+    /// The backup's progress was loaded.
+    bool restored = false;
+};
+
+/// Judges what was opened, and then the backup, by `judge`, which reads the store as usual and is shown each file in
+/// turn. A file that holds unreadable progress, or none while the backup holds readable progress, is moved aside as
+/// an unreadable one is, and the backup is loaded if its progress is readable; else the store starts empty. A backup
+/// whose progress is unreadable is moved aside too, so that no save replaces it. Throws when a file cannot be moved.
+Recovery Recover(Holding (*judge)());
 /// Saves, and leaves an empty store that is written nowhere.
 void Close();
 
