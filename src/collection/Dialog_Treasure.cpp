@@ -15,6 +15,8 @@
 #include "frontend/rewards/Dialog_View.h"
 #include "state/DataManager.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace qv {
@@ -54,29 +56,24 @@ public:
     void Measure()
     {
         const DateTime lastOpened = DateTime::Parse(Preferences::GetString(key)).value_or(DateTime());
-        const TimeSpan waited = WallClock::Now() - lastOpened;
-        ResetTime();
-        txtTime->Object().SetActive(true);
-        _isReady = waited >= TimeSpan::zero();
-        secondsLeft = static_cast<double>(chest->freeEvery - waited.count());
-        CountDown(0);
+        Start(WallClock::Since(lastOpened).count());
     }
 
+    /// After a free opening the whole wait is to come. The stored time leaves out the fraction of its second, which a
+    /// later measurement counts as waited.
     void Restart()
     {
         Preferences::SetString(key, WallClock::Now().ToText());
-        Measure();
+        Start(0);
     }
 
+    /// The first step after a start shows the whole wait: that step had begun before the start.
     void CountDown(double seconds)
     {
-        if (!_isReady)
+        if (!_isReady || std::exchange(justStarted, false))
             return;
-        secondsLeft -= seconds;
-        if (secondsLeft < 1)
-            MakeFree();
-        else
-            SetTimeToText();
+        maxTime -= seconds;
+        SetTimeToText();
     }
 
     void MakeFree()
@@ -88,12 +85,31 @@ public:
     }
 
 private:
+    void Start(double waited)
+    {
+        ResetTime();
+        txtTime->Object().SetActive(true);
+        _isReady = waited >= 0;
+        _diffTime = waited;
+        maxTime = chest->freeEvery;
+        justStarted = true;
+        if (_isReady)
+            SetTimeToText();
+    }
+
+    /// The wait is taken to whole seconds before the time waited, with its fraction, is taken off: the last second
+    /// shows as "00:00" until the wait falls below it.
     void SetTimeToText()
     {
-        const std::chrono::hh_mm_ss left(TimeSpan(static_cast<int64_t>(secondsLeft)));
-        std::string text = fmt::format("{:02}:{:02}", left.minutes().count(), left.seconds().count());
+        const double left = std::trunc(maxTime) - _diffTime;
+        if (left <= 0) {
+            MakeFree();
+            return;
+        }
+        const std::chrono::hh_mm_ss parts(TimeSpan(static_cast<int64_t>(left)));
+        std::string text = fmt::format("{:02}:{:02}", parts.minutes().count(), parts.seconds().count());
         if (TimeSpan(chest->freeEvery) >= std::chrono::hours(1))
-            text = fmt::format("{:02}:{}", left.hours().count(), text);
+            text = fmt::format("{:02}:{}", parts.hours().count(), text);
         txtTime->SetText(text);
     }
 
@@ -103,8 +119,12 @@ private:
     Ref<Text> txtButton;
     Ref<SceneObject> button;
 
-    /// A float would lose whole seconds a minute from a wait of many hours.
-    double secondsLeft = 0;
+    /// The seconds waited for at the start, as measured.
+    double _diffTime = 0;
+    /// The full wait, less the steps since the start. A float would lose whole seconds a minute from a wait of many
+    /// hours.
+    double maxTime = 0;
+    bool justStarted = false;
     /// The countdown runs.
     bool _isReady = false;
     bool _isFree = false;

@@ -114,7 +114,7 @@ TEST_F(Treasure, AFreeOpeningStartsTheWaitAndThenItCostsDiamonds)
     Press("Dialog_Treasure.OnClickClose");
     WallClock::Simulate(*DateTime::Parse(Preferences::GetString("_lastDateTime1")) + 355s);
     Press("SceneWidget.OnClickTreasure");
-    EXPECT_EQ(Caption("Silver/Time"), "00:03");
+    EXPECT_EQ(Caption("Silver/Time"), "00:02");
     player.Wait(4);
     EXPECT_EQ(Caption("Silver/Open/Label"), "Free");
 }
@@ -126,7 +126,7 @@ TEST_F(Treasure, ALongWaitDoesNotDriftAndATimeInTheFutureFreesNothing)
     Preferences::SetString("_lastDateTime2", WallClock::Now().ToText());
     Press("SceneWidget.OnClickTreasure");
     player.Wait(120.4f);
-    EXPECT_EQ(Caption("Gold/Time"), "19:57:58");
+    EXPECT_EQ(Caption("Gold/Time"), "19:57:57");
     EXPECT_EQ(Caption("Silver/Open/Label"), "(diamond)60");
 }
 
@@ -155,6 +155,34 @@ TEST_F(Treasure, ATutorialGiftIsOnDiskAsSoonAsItsStep)
         DataManager::LoadGame();
         EXPECT_EQ(GameStatic::Tutorials.at(lesson.step), 1);
         EXPECT_EQ(lesson.held(), before + given);
+    }
+}
+
+TEST_F(Treasure, TheCountdownShowsTheWholeWaitForAFrameAndItsLastSecondAsNoTimeLeft)
+{
+    Preferences::SetString("_lastDateTime1", "no date");
+    Preferences::SetString("_lastDateTime2", "no date");
+    Open("OnClickTreasure");
+    for (const auto& [chest, time, whole, then] : {std::tuple{"OnClickTreasure1", "Silver/Time", "06:00", "05:59"},
+                                                   {"OnClickTreasure2", "Gold/Time", "20:00:00", "19:59:59"}}) {
+        player.Press({.operation = chest, .argument = {}, .under = {}});
+        EXPECT_EQ(Caption(time), whole);
+        player.Step();
+        EXPECT_EQ(Caption(time), then);
+        Press("Dialog_View.OnClickExit");
+    }
+
+    const DateTime opened = *DateTime::Parse(Preferences::GetString("_lastDateTime1"));
+    const Ref<SceneObject> dialog = World::Current().FindNamed("TreasureDialog");
+    for (const auto& [fraction, first] : {std::pair{0.5f, "00:00"}, {1.0f, ""}}) {
+        dialog->SetActive(false);
+        WallClock::Simulate(opened + 359s);
+        player.Wait(fraction);
+        dialog->SetActive(true);
+        player.Step();
+        EXPECT_EQ(Caption("Silver/Time"), first) << fraction;
+        player.Step();
+        EXPECT_EQ(Caption("Silver/Open/Label"), "Free") << fraction;
     }
 }
 

@@ -74,6 +74,28 @@ struct DateScanner {
 std::optional<DateTime> simulatedStart;
 int64_t stepsAtStart = 0;
 
+/// The clock to the second, and how far into that second it is.
+struct ClockReading {
+    DateTime time;
+    chrono::duration<double> intoTheSecond;
+};
+
+ClockReading ReadClock()
+{
+    if (simulatedStart) {
+        const int64_t steps = Time::Steps() - stepsAtStart;
+        return {*simulatedStart + TimeSpan(steps / Time::kStepsPerSecond),
+                chrono::duration<double>(static_cast<double>(steps % Time::kStepsPerSecond) / Time::kStepsPerSecond)};
+    }
+    const auto now = chrono::system_clock::now();
+    const auto second = chrono::floor<chrono::seconds>(now);
+    const std::time_t whole = chrono::system_clock::to_time_t(second);
+    std::tm parts{};
+    localtime_r(&whole, &parts);
+    return {{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec},
+            now - second};
+}
+
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
@@ -132,12 +154,13 @@ int DateTime::Day() const
 
 DateTime WallClock::Now()
 {
-    if (simulatedStart)
-        return *simulatedStart + TimeSpan((Time::Steps() - stepsAtStart) / Time::kStepsPerSecond);
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    return ReadClock().time;
+}
+
+chrono::duration<double> WallClock::Since(DateTime earlier)
+{
+    const ClockReading now = ReadClock();
+    return chrono::duration<double>(now.time - earlier) + now.intoTheSecond;
 }
 
 void WallClock::Simulate(std::optional<DateTime> now)

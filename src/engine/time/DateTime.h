@@ -52,6 +52,8 @@ namespace WallClock {
 
 /// The local time.
 DateTime Now();
+/// The time since `earlier`, to a fraction of a second: the part of the present second that has passed counts too.
+std::chrono::duration<double> Since(DateTime earlier);
 
 /// Sets the simulated clock; without a time, the machine's counts again.
 void Simulate(std::optional<DateTime> now);
