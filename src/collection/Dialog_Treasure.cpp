@@ -207,7 +207,12 @@ private:
         DataManager::SaveGame();
     }
 
-    void OnClickTreasure2() { Open(gold); }
+    /// A free opening's card is saved at once with the wait that it restarted, as the tutorial's gifts are.
+    void OnClickTreasure2()
+    {
+        if (Open(gold))
+            DataManager::SaveGame();
+    }
 
     void OnClickTreasure3()
     {
@@ -217,14 +222,17 @@ private:
             Dialog_List_View::Show(big.Open());
     }
 
-    static void Open(ChestTimer& timer)
+    /// True for a free opening.
+    static bool Open(ChestTimer& timer)
     {
         PlayClick();
-        if (timer.IsFree())
+        const bool free = timer.IsFree();
+        if (free)
             timer.Restart();
         else if (!PayFor(timer.GetChest()))
-            return;
+            return false;
         Dialog_View::Show(timer.GetChest().Open());
+        return free;
     }
 
     static bool PayFor(const Chest& chest)

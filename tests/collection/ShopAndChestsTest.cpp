@@ -4,6 +4,7 @@
 #include "engine/io/Preferences.h"
 #include "frontend/tutorial/Tutorials.h"
 #include "state/DataManager.h"
+#include "state/UserSaveData.h"
 
 namespace qv {
 namespace {
@@ -183,6 +184,27 @@ TEST_F(Treasure, TheCountdownShowsTheWholeWaitForAFrameAndItsLastSecondAsNoTimeL
         EXPECT_EQ(Caption("Silver/Time"), first) << fraction;
         player.Step();
         EXPECT_EQ(Caption("Silver/Open/Label"), "Free") << fraction;
+    }
+}
+
+TEST_F(Treasure, AFreeOpeningIsOnDiskWithItsCard)
+{
+    for (const auto& [chest, timer] :
+         {std::pair{"OnClickTreasure1", "_lastDateTime1"}, {"OnClickTreasure2", "_lastDateTime2"}}) {
+        SCOPED_TRACE(chest);
+        Preferences::SetString(timer, "no date");
+        Open("OnClickTreasure");
+        const UserSaveData before = UserSaveData::Capture();
+        Press(chest);
+        const UserSaveData opened = UserSaveData::Capture();
+        EXPECT_FALSE(opened == before);
+
+        // What a game that is killed now would start with.
+        Preferences::Open(game.DataFolder());
+        DataManager::LoadGame();
+        EXPECT_TRUE(UserSaveData::Capture() == opened);
+        EXPECT_TRUE(DateTime::Parse(Preferences::GetString(timer)));
+        Press("Dialog_View.OnClickExit");
     }
 }
 
