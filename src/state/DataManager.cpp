@@ -181,17 +181,20 @@ Preferences::Holding FindSave()
     return finder.found ? Preferences::Holding::Unreadable : Preferences::Holding::Nothing;
 }
 
-/// The player is told when progress that the game found could not be loaded, and where it is kept.
+/// The player is told which files hold progress that was not loaded, and what became of them.
 void RecoverSave()
 {
     const Preferences::Recovery recovery = Preferences::Recover(FindSave);
-    if (recovery.restored || recovery.keptAside.empty())
+    const bool left = !recovery.unreadable.empty();
+    const std::vector<std::filesystem::path>& files = left ? recovery.unreadable : recovery.keptAside;
+    if (files.empty())
         return;
-    std::string files;
-    for (const std::filesystem::path& file : recovery.keptAside)
-        files += (files.empty() ? "" : "\n") + file.string();
-    Platform::Current().shell.ShowPopup(Localization::Get("saveUnreadable.title"),
-                                        Localization::Format("saveUnreadable.message", files), "Ok");
+    std::string listed;
+    for (const std::filesystem::path& file : files)
+        listed += (listed.empty() ? "" : "\n") + file.string();
+    const std::string texts = left ? "saveUnreadable" : recovery.restored ? "saveRestored" : "saveLost";
+    Platform::Current().shell.ShowPopup(Localization::Get(texts + ".title"),
+                                        Localization::Format(texts + ".message", listed), "Ok");
 }
 
 /// Nothing is earned before the world map, so these scenes save only on quitting.
@@ -253,7 +256,7 @@ void DataManager::OnApplicationQuit()
 
 void DataManager::GameLaunch()
 {
-    // A save whose marker has been lost is loaded all the same, and one that this game cannot read is kept aside
+    // A save whose marker has been lost is loaded all the same, and one that this game cannot read is left alone
     // before a first start could overwrite it.
     RecoverSave();
     if (FindSave() == Preferences::Holding::Readable)

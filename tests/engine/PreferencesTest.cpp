@@ -144,23 +144,23 @@ Preferences::Holding FindStars()
     return Preferences::HasKey("foreign") ? Preferences::Holding::Unreadable : Preferences::Holding::Nothing;
 }
 
-TEST_F(PreferencesTest, AFileWithoutReadableProgressIsKeptAsideAndNeverOverwritten)
+TEST_F(PreferencesTest, AFileWithoutReadableProgressGivesWayToTheBackupAndIsNeverOverwritten)
 {
     struct Case {
         const char* present;
         const char* older;
         int stars;
-        /// What is then kept as the present file, and as the backup.
-        const char* presentAside;
-        const char* olderAside;
+        bool presentKeptAside;
+        /// Both are left as they are, and nothing is written.
+        bool left;
     };
     const Case cases[] = {
-        {R"({"stars": 2})", R"({"foreign": 1})", 2, nullptr, nullptr},
-        {"{}", R"({"stars": 1})", 1, "{}", nullptr},
-        {R"({"foreign": 1})", R"({"stars": 1})", 1, R"({"foreign": 1})", nullptr},
-        {R"({"foreign": 1})", R"({"foreign": 2})", -1, R"({"foreign": 1})", R"({"foreign": 2})"},
-        {"{}", R"({"foreign": 2})", -1, "{}", R"({"foreign": 2})"},
-        {R"({"volume": 1})", "{}", -1, nullptr, nullptr},
+        {R"({"stars": 2})", R"({"foreign": 1})", 2, false, false},
+        {"{}", R"({"stars": 1})", 1, true, false},
+        {R"({"foreign": 1})", R"({"stars": 1})", 1, true, false},
+        {R"({"foreign": 1})", R"({"foreign": 2})", -1, false, true},
+        {"{}", R"({"foreign": 2})", -1, false, true},
+        {R"({"volume": 1})", "{}", -1, false, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.present) + " " + each.older);
@@ -174,21 +174,21 @@ TEST_F(PreferencesTest, AFileWithoutReadableProgressIsKeptAsideAndNeverOverwritt
 
         EXPECT_EQ(Preferences::GetInt("stars", -1), each.stars);
         EXPECT_EQ(recovery.restored, each.stars == 1);
-        std::vector<fs::path> kept;
-        for (const auto& [aside, text] : {std::pair{file, each.presentAside}, {backup, each.olderAside}}) {
-            if (text) {
-                kept.push_back(aside.string() + ".unreadable-1");
-                EXPECT_EQ(Files::Read(kept.back()), text);
-            }
-        }
-        EXPECT_EQ(recovery.keptAside, kept);
-        EXPECT_EQ(Preferences::Keys().empty(), each.stars == -1 && each.presentAside);
+        const fs::path aside = file.string() + ".unreadable-1";
+        EXPECT_EQ(recovery.keptAside, std::vector(each.presentKeptAside ? 1 : 0, aside));
+        const std::vector<fs::path> left = each.left ? std::vector{file, backup} : std::vector<fs::path>();
+        EXPECT_EQ(recovery.unreadable, left);
+        EXPECT_EQ(Preferences::Keys().empty(), each.left);
 
-        // Two saves later nothing that was kept aside has changed.
         EXPECT_TRUE(SaveStars(3) && SaveStars(4));
-        for (const fs::path& aside : kept)
-            EXPECT_TRUE(Files::Read(aside).has_value());
-        EXPECT_EQ(StarsAfterCrash(), 4);
+        if (each.presentKeptAside) {
+            EXPECT_EQ(Files::Read(aside), each.present);
+        }
+        if (each.left) {
+            EXPECT_TRUE(Files::Read(file) == each.present && Files::Read(backup) == each.older);
+        } else {
+            EXPECT_EQ(StarsAfterCrash(), 4);
+        }
     }
 }
 

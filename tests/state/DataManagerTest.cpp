@@ -50,6 +50,13 @@ protected:
         return texts;
     }
 
+    static bool Shows(std::string_view part)
+    {
+        return std::ranges::any_of(World::Current().FindAll<Text>(), [part](const Ref<Text>& text) {
+            return text->PlainText().find(part) != std::string::npos;
+        });
+    }
+
     static std::string StoredStars() { return DecryptString(Preferences::GetString(EncryptString("Star"))).value(); }
 
     TestGame game;
@@ -227,14 +234,14 @@ TEST_F(DataManagerTest, AFileWithoutASaveGivesWayToTheBackupWhichStaysUntilTheNe
     EXPECT_EQ(GameStatic::Diamond(), 5000);
     EXPECT_EQ(GameStatic::StagePrefs[59].level, kStarsPerStage);
     EXPECT_EQ(Files::Read(file.string() + ".unreadable-1"), "{}");
-    EXPECT_TRUE(Driver::FindButtons({"PopupPanel.OnClickOk"}).empty());
+    EXPECT_TRUE(Shows("the one before it was loaded"));
 
     game.Steps();
     Relaunch(damage);
     EXPECT_EQ(GameStatic::Diamond(), 5000);
 }
 
-TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsKeptWholeAndThePlayerIsToldWhere)
+TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsLeftAsItIsAndThePlayerIsToldSo)
 {
     Launch();
     GameStatic::SetDiamond(5000);
@@ -254,21 +261,16 @@ TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsKeptWholeAndThePlayerIsToldWhere)
         Settings::Override(Json::Object{{"saveKey", "0123456789abcdef"}});
     });
     EXPECT_EQ(GameStatic::Diamond(), 0);
-    game.Steps(2);
-    const auto kept = [](const std::filesystem::path& path) { return Files::Read(path.string() + ".unreadable-1"); };
-    EXPECT_TRUE(present && kept(file) == present);
-    EXPECT_TRUE(older && kept(backup) == older);
-    ASSERT_EQ(Driver::FindButtons({"PopupPanel.OnClickOk"}).size(), 1);
-    const std::vector<Ref<Text>> texts = World::Current().FindAll<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&file](const Ref<Text>& text) {
-        const std::string shown = text->PlainText();
-        return shown.find("saveKey") != std::string::npos && shown.find(file.string()) != std::string::npos;
-    }));
+    EXPECT_EQ(Driver::FindButtons({"PopupPanel.OnClickOk"}).size(), 1);
+    EXPECT_TRUE(Shows("another saveKey"));
+    EXPECT_TRUE(Shows(file.string() + "\n" + backup.string()));
 
-    Relaunch([&] {
-        std::filesystem::rename(file.string() + ".unreadable-1", file);
-        Preferences::Open(game.DataFolder());
-    });
+    GameStatic::SetDiamond(10);
+    DataManager::SaveGame();
+    game.Steps(2);
+    Relaunch();
+    EXPECT_TRUE(present && Files::Read(file) == present);
+    EXPECT_TRUE(older && Files::Read(backup) == older);
     EXPECT_EQ(GameStatic::Diamond(), 5000);
     EXPECT_EQ(GameStatic::PVPCoin, 70);
 }

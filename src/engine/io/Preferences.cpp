@@ -105,8 +105,8 @@ Holding Judge(Entries& entries, Holding (*judge)())
 
 void MoveAside(const fs::path& file, Holding holding)
 {
-    MoveAside(file,
-              fmt::format("{} holds {} progress", file.string(), holding == Holding::Unreadable ? "unreadable" : "no"));
+    MoveAside(file, fmt::format("{} holds {} progress", file.string(),
+                                holding == Holding::Unreadable ? "no readable" : "no"));
 }
 
 void LoadBackup(Entries entries)
@@ -225,30 +225,32 @@ void Open(const fs::path& folder)
 Recovery Recover(Holding (*judge)())
 {
     const Holding holding = judge();
-    if (holding == Holding::Readable)
-        return {std::exchange(store.keptAside, {}), store.fromBackup};
-
+    Recovery recovery{.keptAside = {}, .restored = store.fromBackup && holding == Holding::Readable, .unreadable = {}};
     const fs::path backup = BackupOf(store.file);
-    if (store.fromBackup) {
-        if (holding == Holding::Unreadable)
-            MoveAside(backup, holding);
-    } else {
+    if (holding != Holding::Readable && !store.fromBackup) {
         std::optional<Entries> older = LoadOrMoveAside(backup);
         const Holding olderHolding = older ? Judge(*older, judge) : Holding::Nothing;
-        if (holding == Holding::Nothing && olderHolding == Holding::Nothing)
-            return {std::exchange(store.keptAside, {}), false};
-        MoveAside(store.file, holding);
         if (olderHolding == Holding::Readable) {
+            MoveAside(store.file, holding);
             LoadBackup(std::move(*older));
-            return {std::exchange(store.keptAside, {}), true};
+            recovery.restored = true;
+        } else if (holding == Holding::Unreadable || olderHolding == Holding::Unreadable) {
+            recovery.unreadable = {store.file, backup};
         }
-        if (olderHolding == Holding::Unreadable)
-            MoveAside(backup, olderHolding);
+    } else if (holding == Holding::Unreadable) {
+        recovery.unreadable = {backup};
     }
-    if (holding == Holding::Unreadable || !store.fromBackup)
-        DeleteAll();
+    std::erase_if(recovery.unreadable, [](const fs::path& file) { return !fs::exists(file); });
+    if (!recovery.unreadable.empty()) {
+        Log::Error("no progress can be read from {}, which is left as it is; nothing is saved",
+                   recovery.unreadable.front().string());
+        store.entries.clear();
+        store.changed = false;
+        store.file.clear();
+    }
     store.fromBackup = false;
-    return {std::exchange(store.keptAside, {}), false};
+    recovery.keptAside = std::exchange(store.keptAside, {});
+    return recovery;
 }
 
 void Close()

@@ -40,12 +40,14 @@ struct Recovery {
     std::vector<std::filesystem::path> keptAside;
     /// The backup's progress was loaded.
     bool restored = false;
+    /// The files whose progress cannot be read, left as they are while the store is written nowhere.
+    std::vector<std::filesystem::path> unreadable;
 };
 
 /// Judges what was opened, and then the backup, by `judge`, which reads the store as usual and is shown each file in
-/// turn. A file that holds unreadable progress, or none while the backup holds readable progress, is moved aside as
-/// an unreadable one is, and the backup is loaded if its progress is readable; else the store starts empty. A backup
-/// whose progress is unreadable is moved aside too, so that no save replaces it. Throws when a file cannot be moved.
+/// turn. A file that holds no readable progress while the backup does is moved aside, as an unreadable file is, and
+/// the backup is loaded. When neither can be read but one holds progress, the store starts empty and is written
+/// nowhere, so that both stay as they are. Throws when a file cannot be moved.
 Recovery Recover(Holding (*judge)());
 /// Saves, and leaves an empty store that is written nowhere.
 void Close();
