@@ -109,7 +109,8 @@ TEST_F(StandInServerTest, NoPictureThatItHandsOutTellsOfAnId)
     Web::SetLocalHandler([&restarted](const HttpRequest& request) { return restarted.Handle(request); });
     const std::string hidden = Player(botId).avatar;
     EXPECT_FALSE(tells(hidden)) << hidden;
-    for (const PlayerInfomation& player : Ask(game, GetTop(20))->topRank)
+    const auto top = Ask(game, GetTop(20));
+    for (const PlayerInfomation& player : top->topRank)
         EXPECT_FALSE(tells(player.avatar)) << player.avatar;
     const PVPHistory battle = Ask(game, HistoryUser("5"))->PVPHistory.at(0);
     EXPECT_EQ(battle.avatarComperit, hidden);
