@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Schema.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,31 @@ TEST_P(AudioTest, PlayingLastsTheClipsLengthInUnpausedSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool());
+
+/// Opens the device through ALSA without a configuration, which has no device to offer, and exits; the game's log goes
+/// to standard error. Each opening needs a process of its own, since OpenAL reads its settings only once.
+void OpenMissingDevice(const char* logLevel)
+{
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    if (logLevel)
+        setenv("ALSOFT_LOGLEVEL", logLevel, 1);
+    else
+        unsetenv("ALSOFT_LOGLEVEL");
+    Log::SetSink({});
+    Audio::OpenDevice();
+    std::exit(EXIT_SUCCESS);
+}
+
+TEST(AudioDeviceTest, WithoutADeviceOnlyTheGamesLineIsWrittenUnlessTheLibrariesAreAskedToSpeak)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* kGamesLine = "\\[info\\] there is no sound device, so the game is silent\n";
+    EXPECT_EXIT(OpenMissingDevice(nullptr), testing::ExitedWithCode(EXIT_SUCCESS), fmt::format("^{}$", kGamesLine));
+    EXPECT_EXIT(OpenMissingDevice("0"), testing::ExitedWithCode(EXIT_SUCCESS), fmt::format("^{}$", kGamesLine));
+    EXPECT_EXIT(OpenMissingDevice("1"), testing::ExitedWithCode(EXIT_SUCCESS),
+                fmt::format("^ALSA lib .*\nAL lib: \\(EE\\) .*\n{}$", kGamesLine));
+}
 
 } // namespace
 } // namespace qv

@@ -3,8 +3,10 @@
 #include "engine/base/Loads.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
+#include <alsa/asoundlib.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
@@ -38,10 +40,32 @@ bool IsSounding(ALuint source)
     return SourceValue(source, AL_SOURCE_STATE) == AL_PLAYING;
 }
 
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...)
+{
+}
+
+/// Where there is no sound device, OpenAL and the ALSA under it would write their complaints to standard error, several
+/// lines ahead of the game's own one. Both keep them unless OpenAL's own variable asks for its messages, with
+/// ALSOFT_LOGLEVEL at 1 or more.
+void QuietenSoundLibraries()
+{
+    constexpr const char* kLogLevel = "ALSOFT_LOGLEVEL";
+    const char* level = std::getenv(kLogLevel);
+    // Read as OpenAL reads it.
+    if (level && std::strtol(level, nullptr, 0) > 0)
+        return;
+    // OpenAL reads its settings when it first opens a device.
+    if (!level)
+        setenv(kLogLevel, "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open()
 {
+    QuietenSoundLibraries();
     return OpenOn(alcOpenDevice(nullptr), {});
 }
 
