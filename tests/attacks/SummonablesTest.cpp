@@ -183,8 +183,14 @@ TEST_P(Summonables, LowHealthShieldsTheHolyWarriorAndTurnsTheDruidUnderAHailOfBl
     }
 }
 
+std::string NameOf(const testing::TestParamInfo<Side>& info)
+{
+    constexpr std::array kSides{"Campaign", "ArenaPlayer", "ArenaOpponent"};
+    return kSides.at(static_cast<size_t>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySide, Summonables,
-                         testing::Values(Side::Campaign, Side::ArenaPlayer, Side::ArenaOpponent));
+                         testing::Values(Side::Campaign, Side::ArenaPlayer, Side::ArenaOpponent), NameOf);
 
 TEST(SummonableSkills, AnAssassinWhoseFoeFellBeforeTheStrikeStaysWhereHeIs)
 {

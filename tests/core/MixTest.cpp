@@ -137,7 +137,8 @@ TEST_P(LongMusicLoop, HasNeitherGapNorClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Long, LongMusicLoop, testing::Values("menu", "map", "game", "PVPMode"));
+INSTANTIATE_TEST_SUITE_P(Long, LongMusicLoop, testing::Values("menu", "map", "game", "PVPMode"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace qv

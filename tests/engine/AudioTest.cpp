@@ -46,7 +46,9 @@ TEST_P(AudioTest, PlayingLastsTheClipsLengthInUnpausedSteps)
     EXPECT_FALSE(player->IsPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "Open" : "Missing");
+});
 
 /// Opens the device through ALSA without a configuration, which has no device to offer, and exits; the game's log goes
 /// to standard error. Each opening needs a process of its own, since OpenAL reads its settings only once.
