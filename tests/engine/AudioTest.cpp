@@ -47,7 +47,7 @@ TEST_P(AudioTest, PlayingLastsTheClipsLengthInUnpausedSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return std::string(info.param ? "Open" : "Missing");
+    return std::string(info.param ? "WithDevice" : "WithoutDevice");
 });
 
 /// Opens the device through ALSA without a configuration, which has no device to offer, and exits; the game's log goes
