@@ -4,7 +4,8 @@
 #include "dev/ScreenCheck.h"
 #include "dev/Script.h"
 #include "engine/scene/Schema.h"
-#include "support/TestGame.h"
+#include "services/IronManager.h"
+#include "support/TestBattle.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,22 @@ TEST_F(DriverTest, AnInspectionFindsEachKindOfFlaw)
                 ElementsAre(HasSubstr("is a key"), HasSubstr("shows a slot"), HasSubstr("lacks a glyph"),
                             HasSubstr("overflows its box"), HasSubstr("too small"), "Screen/Blank has no picture"));
     EXPECT_THAT(Play("inspect Elsewhere 1"), HasSubstr("no text of Elsewhere"));
+}
+
+TEST(AutoPlayerTest, PlaysForItsSecondsAlsoOnceTheBattleIsWon)
+{
+    // From the stage on which the win window brings an interstitial.
+    TestBattle battle(5);
+    IronManager::Instance()->Init();
+    Driver driver{battle.GetGame()};
+    GameManager::DeclareResult(true);
+    Script("until-text \"stands in for an advert\" 1\npress OnClickCloseAdvert", "script").Run(driver);
+
+    const int64_t closed = Time::Steps();
+    Script("autoplay-for 4", "script").Run(driver);
+    EXPECT_EQ(Time::Steps() - closed, 4 * Time::kStepsPerSecond);
+    // The window has played its clip to the end, which lets the player go on.
+    EXPECT_TRUE(driver.TryPress({"OnClickBackMap"}));
 }
 
 } // namespace

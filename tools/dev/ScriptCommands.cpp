@@ -8,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "state/UserSaveData.h"
 
@@ -109,7 +110,11 @@ void RunAutoplay(Driver& driver, const Arguments& arguments)
 
 void RunPlayFor(Driver& driver, const Arguments& arguments)
 {
-    (void)AutoPlayer(driver, {}).Play(arguments.Number(0));
+    const float seconds = arguments.Number(0);
+    const double end = Time::UnscaledNow() + seconds;
+    (void)AutoPlayer(driver, {}).Play(seconds);
+    // Once the battle has its result there is nothing left to play, but its windows go on before a player who watches.
+    driver.Wait(static_cast<float>(end - Time::UnscaledNow()));
 }
 
 void RunTexts(Driver&, const Arguments&)
