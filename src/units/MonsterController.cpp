@@ -152,9 +152,10 @@ void MonsterController::DoExplosive()
 {
     DropTarget();
     hasTarget = false;
-    isBomb = true;
     atkRange = kBomberReach;
-    moveSpeed *= 2;
+    // Every hit below the mark lights the fuse again, but the bomber runs only twice as fast.
+    if (!std::exchange(isBomb, true))
+        moveSpeed *= 2;
     currentState = State::Standing;
 }
 

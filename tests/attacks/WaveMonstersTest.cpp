@@ -214,6 +214,16 @@ TEST_F(WaveMonsters, TheHurtBomberTakesHisTargetWithHim)
     EXPECT_TRUE(LeavesTheField(bomber));
 }
 
+TEST_F(WaveMonsters, TheHurtBomberRunsTwiceAsFastHoweverOftenHeIsHit)
+{
+    const auto bomber = Monster(12012);
+    const float speed = bomber->moveSpeed;
+    bomber->currentHp = bomber->currentHp / 4;
+    for (int hit = 0; hit < 3; ++hit)
+        bomber->iHealth->ApplyDamage(0);
+    EXPECT_FLOAT_EQ(bomber->moveSpeed, 2 * speed);
+}
+
 TEST_F(WaveMonsters, ThingsOfLavaBurstAfterTheirDeath)
 {
     for (const int id : {13019, 13021}) {
