@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/MainLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/render/Window.h"
 
 #include <random>
@@ -26,8 +27,12 @@ int Run(int argc, char** argv)
     std::string dataFolder;
     bool botTool = false;
     CLI::App cli("Qelvarn, a castle-defence game.", "qelvarn");
-    cli.add_option("--data-dir", dataFolder, "The folder of the saved game (default: $XDG_DATA_HOME/qelvarn)");
+    cli.add_option("--data-dir", dataFolder,
+                   "The folder of the saved game (default: $XDG_DATA_HOME/qelvarn, or ~/.local/share/qelvarn where "
+                   "XDG_DATA_HOME is unset)");
     cli.add_flag("--bot-tool", botTool, "Open the operator's tool that adds bots to the arena");
+    cli.add_flag_callback(
+        "--debug-log", [] { Log::ShowDebug(true); }, "Also print the developers' debug log");
     cli.set_version_flag("--version", fmt::format("qelvarn {}", Engine::Version()));
     CLI11_PARSE(cli, argc, argv);
 

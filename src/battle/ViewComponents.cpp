@@ -87,8 +87,8 @@ private:
         if (miniCamera) {
             orthoSize = miniCamera->orthographicSize;
         } else {
-            Log::Info("The main camera was not found.");
-            Log::Info("If you do not want to use the camera, check the script comments for more info.");
+            Log::Debug("The main camera was not found.");
+            Log::Debug("If you do not want to use the camera, check the script comments for more info.");
         }
         const Vec2 offset = AnchorOffset(anchor, orthoSize, {pixelInsetX, pixelInsetY});
         SetPosition({Vec2(miniTransform->Position()) + offset + Vec2(xTransform, yTransform), 0});

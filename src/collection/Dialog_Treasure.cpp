@@ -295,7 +295,7 @@ public:
 private:
     void OnClickOpen()
     {
-        Log::Info("onclick");
+        Log::Debug("onclick");
         animator->SetTrigger("open");
     }
 

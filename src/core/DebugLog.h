@@ -7,7 +7,7 @@ namespace qv::DebugLog {
 template <class T>
 void Info(const T& message)
 {
-    Log::Info("Info : {}", message);
+    Log::Debug("Info : {}", message);
 }
 
 template <class T>

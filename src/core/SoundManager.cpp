@@ -64,7 +64,7 @@ void SoundManager::OnCreate()
 void SoundManager::Init()
 {
     if (const auto manager = Instance(); manager && manager->ShowLogs)
-        Log::Info("SoundManager Initialized");
+        Log::Debug("SoundManager Initialized");
 }
 
 void SoundManager::OnSceneLoaded(std::string_view scene)
@@ -81,7 +81,8 @@ Ref<SoundGroup> SoundManager::Play(std::string_view sndName, Vec3 position)
     const auto entry = manager->SoundGroupsDictionary.find(sndName);
     if (entry == manager->SoundGroupsDictionary.end()) {
         if (manager->ShowLogs)
-            Log::Info("[SoundManager] Attempted to play SoundGroup {} but it was not found in the dictionary", sndName);
+            Log::Debug("[SoundManager] Attempted to play SoundGroup {} but it was not found in the dictionary",
+                       sndName);
         return {};
     }
     if (manager->currentMusic && manager->currentMusic->identifier == sndName)
@@ -110,7 +111,7 @@ Ref<SoundGroup> SoundManager::PlayMusic(std::string_view sndName)
     if (!manager)
         return {};
     if (manager->ShowLogs)
-        Log::Info("Play music {}", sndName);
+        Log::Debug("Play music {}", sndName);
     if (manager->currentMusic && manager->currentMusic->identifier != sndName)
         manager->StopMusic();
     return Play(sndName);

@@ -19,11 +19,11 @@ Routine ReadServerTime(std::string url, bool verbose, std::function<void(Reading
     const Reading time = DateTime::Parse(request.Text());
     for (const double start = Time::UnscaledNow(); !time && Time::UnscaledNow() - start <= kTimeout;) {
         if (verbose)
-            Log::Info("!link.isDone..");
+            Log::Debug("!link.isDone..");
         co_await EndOfStep();
     }
     if (!time && verbose)
-        Log::Info("it's taking too long. i am giving up..");
+        Log::Debug("it's taking too long. i am giving up..");
     report(time);
     co_await EndOfStep();
 }
@@ -55,7 +55,7 @@ Routine EzTime::GetServerTime(std::function<void(DateTime)> callback)
 
 Routine EZ_Time::GetServerTime(std::string url, std::function<void(bool)> callback)
 {
-    Log::Info("Getting server time..");
+    Log::Debug("Getting server time..");
     isReady = false;
     Routine read = ReadServerTime(url, true, [&callback](Reading time) {
         const DateTime now = WallClock::Now();

@@ -17,12 +17,18 @@ namespace {
 
 std::set<StandIn> failingServices;
 
-/// All that most stand-ins do. False when the service is set to fail.
-bool Attempt(StandIn service, std::string_view what)
+/// All that most stand-ins do. False when the service is set to fail. What the player asked for, such as a link, is
+/// logged for them; what runs by itself is only the developers' concern.
+bool Attempt(StandIn service, std::string_view what, Log::Level level = Log::Level::Info)
 {
     const bool works = !LocalPlatform::IsFailing(service);
-    Log::Info("{}{}", what, works ? "" : ": failed");
+    Log::Write(level, fmt::format("{}{}", what, works ? "" : ": failed"));
     return works;
+}
+
+bool AttemptQuietly(StandIn service, std::string_view what)
+{
+    return Attempt(service, what, Log::Level::Debug);
 }
 
 /// What a service that would show a screen of its own did instead: the text `key`, or `key` + "Failed".
@@ -56,7 +62,7 @@ public:
 private:
     std::optional<Player> SignIn() const
     {
-        if (!Attempt(StandIn::SignIn, "sign-in"))
+        if (!AttemptQuietly(StandIn::SignIn, "sign-in"))
             return std::nullopt;
         if (const std::string& shared = Settings::GetString("signInId"); !shared.empty())
             return Player{shared};
@@ -103,7 +109,7 @@ public:
     }
 
 private:
-    static void Record(const std::string& what) { Attempt(StandIn::Analytics, "analytics: " + what); }
+    static void Record(const std::string& what) { AttemptQuietly(StandIn::Analytics, "analytics: " + what); }
 };
 
 class LocalSocialNetwork final : public SocialNetwork {
@@ -112,7 +118,7 @@ public:
     {
         done(!LocalPlatform::IsFailing(StandIn::Social));
     }
-    void ActivateApp() override { Attempt(StandIn::Social, "social network: activate"); }
+    void ActivateApp() override { AttemptQuietly(StandIn::Social, "social network: activate"); }
 };
 
 class LocalStore final : public AppStore {
@@ -164,7 +170,7 @@ public:
 
     void ShowPopup(std::string_view title, std::string_view message, std::string_view button) override
     {
-        if (!Attempt(StandIn::Popup, fmt::format("popup: {}", title)))
+        if (!AttemptQuietly(StandIn::Popup, fmt::format("popup: {}", title)))
             return;
         const Ref<PopupPanel> panel = Instantiate<PopupPanel>("ui/platform/popup");
         panel->Object().KeepAcrossScenes();

@@ -27,7 +27,7 @@ void AdsController::LoadUnityAds()
 
 void AdsController::OnCreate()
 {
-    Log::Info("在这里初始化广告");
+    Log::Debug("在这里初始化广告");
     IronManager::Instance()->Init();
 }
 

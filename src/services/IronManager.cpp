@@ -79,14 +79,14 @@ void IronManager::StartSocialNetwork()
             return;
         }
         social.ActivateApp();
-        Log::Info("Signal an app activation App Event");
+        Log::Debug("Signal an app activation App Event");
     });
 }
 
 void IronManager::StartMediation()
 {
     AdvertMediation& mediation = Mediation();
-    Log::Info("advertiser id: {}", mediation.AdvertiserId());
+    Log::Debug("advertiser id: {}", mediation.AdvertiserId());
     mediation.ValidateIntegration();
     mediation.Start(ConstApp::Iron_Android_appKey());
 
@@ -101,7 +101,7 @@ void IronManager::StartMediation()
 
 void IronManager::onApplicationPause(bool isPaused)
 {
-    Log::Info("application paused: {}", isPaused);
+    Log::Debug("application paused: {}", isPaused);
     Mediation().SetPaused(isPaused);
 }
 
@@ -112,7 +112,7 @@ void IronManager::showChaping()
     Mediation().Network().FetchInterstitial();
     Invoke(kRetrySeconds, [] {
         if (!TryInterstitial())
-            Log::Info("no interstitial has arrived");
+            Log::Debug("no interstitial has arrived");
     });
 }
 
@@ -134,10 +134,10 @@ void IronManager::showVideo(Action callback)
         Track(kVideo, kShown);
         return;
     }
-    Log::Info("no rewarded video is available yet");
+    Log::Debug("no rewarded video is available yet");
     Invoke(kRetrySeconds, [this] {
         if (!TryVideo())
-            Log::Info("no rewarded video has arrived");
+            Log::Debug("no rewarded video has arrived");
     });
 }
 
@@ -150,8 +150,8 @@ bool IronManager::TryVideo()
         if (result == AdvertNetwork::Result::Completed)
             GrantVideoReward();
         else
-            Log::Info("the rewarded video {}",
-                      result == AdvertNetwork::Result::Failed ? "failed to show" : "was closed");
+            Log::Debug("the rewarded video {}",
+                       result == AdvertNetwork::Result::Failed ? "failed to show" : "was closed");
     });
     return true;
 }
@@ -161,7 +161,7 @@ void IronManager::GrantVideoReward()
     Track(kVideo, kRewarded);
     Platform::Current().analytics.RecordAdvertView(kVideo);
     const AdvertMediation::VideoReward reward = Mediation().RewardOfVideo();
-    Log::Info("video reward: {} {}", reward.amount, reward.name);
+    Log::Debug("video reward: {} {}", reward.amount, reward.name);
     // A copy, because the action may ask for another video.
     if (const Action action = rewardAction)
         action();
@@ -188,7 +188,7 @@ void IronManager::showOffer(std::function<void(int)> callback)
     creditAction = std::move(callback);
     Track(kOfferWall, kRequested);
     if (!Mediation().IsOfferWallAvailable()) {
-        Log::Info("the offer wall is not available");
+        Log::Debug("the offer wall is not available");
         return;
     }
     Mediation().ShowOfferWall();
@@ -198,7 +198,7 @@ void IronManager::showOffer(std::function<void(int)> callback)
 void IronManager::OnOfferWallCredited(int credits, int total)
 {
     Track(kOfferWall, kRewarded);
-    Log::Info("offer wall credits: {}, in all {}", credits, total);
+    Log::Debug("offer wall credits: {}, in all {}", credits, total);
     if (const auto action = creditAction)
         action(credits);
 }
@@ -223,7 +223,7 @@ void IronManager::OpenReview()
         }
         Platform::Current().store.LaunchReview(*this, [](std::string_view error) {
             if (error.empty())
-                Log::Info("open review over !");
+                Log::Debug("open review over !");
             else
                 Log::Warning("the review failed: {}", error);
         });
@@ -241,7 +241,7 @@ bool IronManager::moreGame_URL(bool isOpen)
 {
     const std::string& address = ConstApp::Google_MoreGameUrl();
     if (address.empty()) {
-        Log::Info("请在ConstApp中新增配置Google_MoreGameUrl(更多游戏地址)");
+        Log::Debug("请在ConstApp中新增配置Google_MoreGameUrl(更多游戏地址)");
         return false;
     }
     if (isOpen) {

@@ -113,7 +113,7 @@ std::string Fight(const Job& job, AutoPlayer::Style style)
 [[noreturn]] void FightAndReport(const Job& job, AutoPlayer::Style style, int output)
 {
     Log::SetSink([&job](Log::Level level, std::string_view message) {
-        if (level != Log::Level::Info)
+        if (level > Log::Level::Info)
             fmt::print(stderr, "{}: {}\n", job.Name(), message);
     });
     try {

@@ -130,6 +130,8 @@ int Run(int argc, char** argv)
 {
     CLI::App cli("Plays, checks and measures Qelvarn without a person.", "qelvarn-dev");
     cli.require_subcommand(1);
+    cli.add_flag_callback(
+        "--debug-log", [] { Log::ShowDebug(true); }, "Also print the game's debug log");
     AddDrive(cli);
     AddMonkey(cli);
     AddSheet(cli);

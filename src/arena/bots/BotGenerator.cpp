@@ -122,8 +122,8 @@ TeamFormation BotGenerator::MakeBotFormation(int rank)
     while (std::ssize(team.heroFormation) < kHeroesPerTeam && !heroes.empty()) {
         const auto drawn = heroes.begin() + IndexInto(heroes);
         if (logsPicks) {
-            Log::Info("count{}", rank);
-            Log::Info("count{}rd{}", heroes.size(), drawn - heroes.begin());
+            Log::Debug("count{}", rank);
+            Log::Debug("count{}rd{}", heroes.size(), drawn - heroes.begin());
         }
         team.heroFormation.push_back({drawn->m_id});
         heroes.erase(drawn);

@@ -142,7 +142,7 @@ private:
     {
         PlayClick();
         if (GameStatic::Diamond() < GameServer::kResetEnergyPrice)
-            Log::Info("Thong bao thieu tien");
+            Log::Debug("Thong bao thieu tien");
         else if (ArenaSession::_playerInfoPVP)
             StartRoutine(ResetEnergy(ArenaSession::_playerInfoPVP->idUser));
     }
@@ -171,7 +171,7 @@ private:
 void InforPlayerPVP::ClickChoiceOpponent()
 {
     if (GameStatic::PVPEnergy < 1)
-        Log::Info("Thong bao het nang luong roi");
+        Log::Debug("Thong bao het nang luong roi");
     else
         Object().GetComponentInParent<Dialog_PVP>()->ShowOpponentInfo(_playerPVPInfo);
 }

@@ -34,7 +34,7 @@ Exchange<T> Post(std::string_view script, std::string_view action, Form fields, 
 Posting::Reader LogReply(std::string_view prefix)
 {
     return [prefix](const std::string& text) {
-        Log::Info("{}{}", prefix, text);
+        Log::Debug("{}{}", prefix, text);
         return Text::Of(text);
     };
 }
@@ -42,7 +42,7 @@ Posting::Reader LogReply(std::string_view prefix)
 template <class T>
 Reply<T> NothingBecause(std::string_view reason)
 {
-    Log::Info("{}", reason);
+    Log::Debug("{}", reason);
     return Reply<T>::Nothing();
 }
 
@@ -152,7 +152,7 @@ Posting ResetEnergy(const std::string& userID)
             return Text();
         GameStatic::SetDiamond(GameStatic::Diamond() - kResetEnergyPrice);
         GameStatic::PVPEnergy = kFullEnergy;
-        Log::Info("Reset thanh cong");
+        Log::Debug("Reset thanh cong");
         return Text::Of(text);
     });
 }
@@ -177,7 +177,7 @@ Posting ChangeRank(const std::string& userID, int currentRank, int rankReach)
     const Form fields = {
         {"userID", userID}, {"currentRank", std::to_string(currentRank)}, {"rankReach", std::to_string(rankReach)}};
     return Post(kArenaScript, "ChangeRank", fields, [](const std::string& text) {
-        Log::Info("ChangeRank: {}", text);
+        Log::Debug("ChangeRank: {}", text);
         return text == "1" ? Text::Of(text) : Text::Nothing();
     });
 }
@@ -249,7 +249,7 @@ Exchange<UserSaveData> GetUserData(const std::string& userID)
         std::optional<UserSaveData> progress = UserSaveData::ParseWhole(text);
         if (!progress)
             return Reply<UserSaveData>();
-        Log::Info("Lay du lieu thanh cong{}", text);
+        Log::Debug("Lay du lieu thanh cong{}", text);
         return Reply<UserSaveData>::Of(std::move(*progress));
     });
 }

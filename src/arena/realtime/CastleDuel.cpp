@@ -65,7 +65,7 @@ public:
         if (!target && !isAnimationRunning)
             TargetFirstOf(CampOf(!isEnemy));
         currentState = State::Chasing;
-        Log::Info("{}ss", gameManager->listCampB.size());
+        Log::Debug("{}ss", gameManager->listCampB.size());
     }
 
     void Dead() override
