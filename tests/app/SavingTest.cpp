@@ -5,6 +5,7 @@
 #include "state/DataManager.h"
 #include "state/GameStatic.h"
 #include "support/CapturedLog.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestGame.h"
 #include "support/VirtualDisplay.h"
 
@@ -127,8 +128,19 @@ protected:
     fs::path temporary = file.string() + ".tmp";
 };
 
+/// Points the temporary folder of this process and its forks at a folder of its own while it lives.
+class OwnTemporaryFolder {
+public:
+    bool IsEmpty() const { return fs::is_empty(own.Path()); }
+
+private:
+    TemporaryFolder own;
+    ScopedEnvironment variable{"TMPDIR", own.Path()};
+};
+
 TEST_F(SavingTest, TwoHundredKillsLeaveTheOldOrTheNewProgress)
 {
+    const OwnTemporaryFolder leftovers;
     RandomGenerator random;
     int number = 0;
     int killsWhileWriting = 0;
@@ -149,6 +161,7 @@ TEST_F(SavingTest, TwoHundredKillsLeaveTheOldOrTheNewProgress)
         number = loaded;
     }
     RecordProperty("killsWhileWriting", killsWhileWriting);
+    EXPECT_TRUE(leftovers.IsEmpty()) << "a killed game left a folder behind";
 }
 
 TEST_F(SavingTest, AFailingSaveIsShownOnceAndMadeUpFor)

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestGame.h"
 
 #include <cstdlib>
@@ -19,26 +20,17 @@ using std::chrono::minutes;
 /// The machine's clock, read in a zone seven hours east of universal time, while it lives.
 class EasternClock {
 public:
-    EasternClock()
-    {
-        if (const char* zone = std::getenv("TZ"))
-            saved = zone;
-        setenv("TZ", "XST-7", 1);
-        tzset();
-    }
+    EasternClock() { tzset(); }
     EasternClock(const EasternClock&) = delete;
     EasternClock& operator=(const EasternClock&) = delete;
     ~EasternClock()
     {
-        if (saved)
-            setenv("TZ", saved->c_str(), 1);
-        else
-            unsetenv("TZ");
+        zone.reset();
         tzset();
     }
 
 private:
-    std::optional<std::string> saved;
+    std::optional<ScopedEnvironment> zone{std::in_place, "TZ", "XST-7"};
 };
 
 TEST(Title, ItsSwitchesMarkWhatIsOffAndTheCurtainTakesEveryPressAtOnce)

@@ -15,7 +15,7 @@ EngineOptions TestGame::DefaultOptions()
 TestGame::TestGame(EngineOptions startOptions) : options(std::move(startOptions))
 {
     if (options.dataFolder.empty())
-        options.dataFolder = folder.Path();
+        options.dataFolder = folder.emplace().Path();
     game.emplace(options);
 }
 

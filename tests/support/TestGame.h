@@ -6,8 +6,8 @@
 
 namespace qv {
 
-/// A game without a window, in a temporary folder, on a simulated clock, with tests/content laid over the content. Its
-/// world is empty until a scene is loaded or objects are made.
+/// A game without a window, in a temporary folder unless the options name one, on a simulated clock, with tests/content
+/// laid over the content. Its world is empty until a scene is loaded or objects are made.
 class TestGame {
 public:
     /// Seed 1, English, 2030-03-14 at 09:00.
@@ -36,7 +36,8 @@ public:
     Game& GetGame() { return *game; }
 
 private:
-    TemporaryFolder folder;
+    /// Made only when the options name no folder, so that a forked game that is killed leaves nothing behind.
+    std::optional<TemporaryFolder> folder;
     EngineOptions options;
     std::optional<Game> game;
 };
