@@ -135,9 +135,8 @@ void SoldierController::OnObjectReuse()
     timeElapsed = cdSkill;
     isReflect = isRecoverHp = isImportal = isGodFire = false;
     // No life starts charmed, but in the arena a summon may have followed its charmed parent before its first frame.
-    if (!GameStatic::isPVPMode)
-        isHypnotize = false;
     if (!GameStatic::isPVPMode) {
+        isHypnotize = false;
         summoners.clear();
         gameManager->minimapController->AddObjectAToMap(&Object());
     }
