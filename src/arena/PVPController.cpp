@@ -23,16 +23,19 @@ namespace {
 
 constexpr float kSecondsBeforeStart = 5;
 
-bool AnyAlive(const GameManager::Side& team)
+} // namespace
+
+bool PVPController::IsTeamAlive(bool isEnemy)
 {
-    return std::ranges::any_of(team, [](const Ref<SceneObject>& object) {
+    const auto isOwnAndAlive = [isEnemy](const Ref<SceneObject>& object) {
         const Ref<AllyFighter> unit = object ? object->GetComponent<AllyFighter>() : nullptr;
         // The Tinker is out of the scene for as long as she is a saw.
-        return unit && !unit->isDead && (object->IsActive() || unit->isPlayer);
-    });
+        return unit && unit->isEnemy == isEnemy && !unit->isDead && (object->IsActive() || unit->isPlayer);
+    };
+    const GameManager& director = *GameManager::Instance;
+    return std::ranges::any_of(director.listPVPPlayer, isOwnAndAlive) ||
+           std::ranges::any_of(director.listPVPEnemy, isOwnAndAlive);
 }
-
-} // namespace
 
 void PVPController::Describe(Schema<PVPController>& schema)
 {
@@ -122,9 +125,9 @@ void PVPController::DamageTeam(float& current, float maximum, Image& bar, float 
 
 void PVPController::CheckEndPVP()
 {
-    if (!AnyAlive(GameManager::Instance->listPVPPlayer))
+    if (!IsTeamAlive(false))
         EndMatch(false);
-    else if (!AnyAlive(GameManager::Instance->listPVPEnemy))
+    else if (!IsTeamAlive(true))
         EndMatch(true);
 }
 

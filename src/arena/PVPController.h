@@ -31,7 +31,10 @@ public:
     void MakeDamageEnemy(float damage);
     void MakeDamagePlayer(float damage);
     void MakeDamage(bool isEnemy, float damage) { isEnemy ? MakeDamageEnemy(damage) : MakeDamagePlayer(damage); }
-    /// Ends the match when a side has no living unit: lost when the player's side has none, whatever the other has.
+    /// Whether a team has a unit of its own that lives. A charmed unit stands on the other team's list, and is still
+    /// its own team's.
+    static bool IsTeamAlive(bool isEnemy);
+    /// Ends the match when a team has no living unit: lost when the player's has none, whatever the other has.
     void CheckEndPVP();
     /// The player wins only with a strictly larger share of its team's health left.
     void EndMatch();

@@ -138,7 +138,7 @@ Ref<SceneObject> GameManager::PoolSpawnSoldier(TemplateRef unit, Vec3 position, 
 {
     const Ref<SceneObject> summon = Summon(unit, position, rotation, parent);
     if (GameStatic::isPVPMode && parent.isHypnotize)
-        summon->GetComponent<SoldierController>()->Hypnotize();
+        summon->GetComponent<SoldierController>()->FollowParent(parent);
     return summon;
 }
 

@@ -97,10 +97,8 @@ void AllyFighter::ApplySeedBonus()
 
 void AllyFighter::ReportArenaDeath() const
 {
-    if (gameManager->listPVPEnemy.empty())
+    if (!PVPController::IsTeamAlive(true))
         _pvpController->EndMatch(true);
-    else if (gameManager->listPVPPlayer.empty())
-        _pvpController->EndMatch(false);
     else
         _pvpController->CheckEndPVP();
 }

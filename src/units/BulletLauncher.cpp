@@ -3,6 +3,7 @@
 #include "core/MathUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
+#include "state/Constant.h"
 #include "units/BulletBase.h"
 #include "units/Damage.h"
 
@@ -51,8 +52,11 @@ void BulletLauncher::Fly(Tween flight)
 
 void BulletLauncher::CheckCollisionObject()
 {
-    ForEachVictim(Position(), kHitRadius, LayerMask::All(), targetTag,
-                  [this](SceneObject&, IHealth& health) { health.ApplyDamage(atkDamage); });
+    // Those with the tag, on the layer of their side.
+    const bool isPlayersSide = targetTag == BattleSide::Soldiers().tag || targetTag == Constant::CAMPA_TAG;
+    const BattleSide victims{targetTag, BattleSide::Of(!isPlayersSide).layer};
+    ForEachShotVictim(Position(), kHitRadius, victims, {},
+                      [this](SceneObject&, IHealth& health) { health.ApplyDamage(atkDamage); });
 }
 
 void BulletLauncher::Destroy()

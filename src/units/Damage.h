@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "units/Contracts.h"
+#include "units/Sides.h"
 
 #include <optional>
 
@@ -33,6 +34,22 @@ void ForEachVictim(Vec2 center, float radius, LayerMask layers, std::string_view
         if (object.tag != tag)
             continue;
         if (const auto health = object.GetComponent<IHealth>())
+            action(object, *health);
+    }
+}
+
+/// Calls `action(SceneObject&, IHealth&)` for each object that a shot landing in a circle hurts: those of `side`, or
+/// its castle if `castleTag` names it. A shot finds them as blows do, on the side's layer and then by the tag, so a
+/// charmed monster, which keeps its tag but leaves its layer, is spared by both.
+template <class F>
+void ForEachShotVictim(Vec2 center, float radius, const BattleSide& side, std::string_view castleTag, F&& action)
+{
+    for (const Collider* collider : Physics::OverlapCircle(center, radius, side.layer)) {
+        SceneObject& object = collider->Object();
+        if (object.tag != side.tag && (castleTag.empty() || object.tag != castleTag))
+            continue;
+        // Castle A's collider is a child of the castle.
+        if (const auto health = object.GetComponentInParent<IHealth>())
             action(object, *health);
     }
 }

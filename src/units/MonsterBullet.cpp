@@ -3,10 +3,9 @@
 #include "battle/GameManager.h"
 #include "core/MotionUtils.h"
 #include "engine/anim/Animator.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Schema.h"
 #include "state/Constant.h"
-#include "units/Sides.h"
+#include "units/Damage.h"
 #include "units/Unit.h"
 
 namespace qv {
@@ -55,22 +54,15 @@ void MonsterBullet::CurveLaunch(Vec2 from, Vec2 to, float speed, float gravity, 
 
 void MonsterBullet::CheckCollisionObject()
 {
-    const std::string_view foeTag = BattleSide::Of(isHypnotize).tag;
     const std::string_view castleTag = isHypnotize ? Constant::CAMPB_TAG : Constant::CAMPA_TAG;
-    for (const Collider* collider : Physics::OverlapCircle(Position(), radiusAoe)) {
-        const SceneObject& object = collider->Object();
-        if (object.tag != foeTag && object.tag != castleTag)
-            continue;
-        // Castle A's collider is a child of the castle.
-        const auto health = object.GetComponentInParent<IHealth>();
-        if (!health)
-            continue;
-        if (explodes)
-            GameManager::Instance->addExplosive(object.Position());
-        health->ApplyDamage(damage);
-        if (const auto unit = timeSlow ? object.GetComponent<Unit>() : nullptr; unit && !unit->isTower)
-            unit->Slow();
-    }
+    ForEachShotVictim(
+        Position(), radiusAoe, BattleSide::Of(isHypnotize), castleTag, [this](SceneObject& object, IHealth& health) {
+            if (explodes)
+                GameManager::Instance->addExplosive(object.Position());
+            health.ApplyDamage(damage);
+            if (const auto unit = timeSlow ? object.GetComponent<Unit>() : nullptr; unit && !unit->isTower)
+                unit->Slow();
+        });
 }
 
 void MonsterBullet::Vanish(float delay)

@@ -4,7 +4,7 @@
 #include "core/MotionUtils.h"
 #include "engine/anim/Animator.h"
 #include "state/Constant.h"
-#include "units/Sides.h"
+#include "units/Damage.h"
 #include "units/SoldierController.h"
 
 namespace qv {
@@ -30,17 +30,13 @@ void AllyBullet::FlyStraight(Vec3 from, Vec3 to, float speed, Action arrived)
 void AllyBullet::CheckCollisionObject()
 {
     const bool isOpponents = _soldier && _soldier->IsOnEnemySide();
-    const std::string_view foeTag = BattleSide::Of(!isOpponents).tag;
-    for (const Collider* collider : Physics::OverlapCircle(Position(), radiusAoe)) {
-        SceneObject& object = collider->Object();
-        const bool isCastle = !isOpponents && object.tag == Constant::CAMPB_TAG;
-        if (!isCastle && object.tag != foeTag)
-            continue;
-        if (const auto health = object.GetComponent<IHealth>()) {
-            OnHit(object);
-            Hurt(*health, isCastle ? Attacker() : id, damage);
-        }
-    }
+    // Only the player's side storms the enemy's castle.
+    const std::string_view castleTag = isOpponents ? std::string_view() : Constant::CAMPB_TAG;
+    ForEachShotVictim(Position(), radiusAoe, BattleSide::Of(!isOpponents), castleTag,
+                      [&](SceneObject& object, IHealth& health) {
+                          OnHit(object);
+                          Hurt(health, object.tag == castleTag ? Attacker() : id, damage);
+                      });
 }
 
 void SoldierBullet::LinearLaunch(Vec3 from, Vec3 to, float speed)

@@ -134,9 +134,9 @@ void SoldierController::OnObjectReuse()
     probIndex = 0;
     timeElapsed = cdSkill;
     isReflect = isRecoverHp = isImportal = isGodFire = false;
-    // The summon of a hypnotised soldier is hypnotised before its first frame.
-    isHypnotize = effects.IsRunning(Status::Hypnotize);
+    // No life starts charmed, but in the arena a summon may have followed its charmed parent before its first frame.
     if (!GameStatic::isPVPMode) {
+        isHypnotize = false;
         summoners.clear();
         gameManager->minimapController->AddObjectAToMap(&Object());
     }
@@ -385,9 +385,10 @@ void SoldierController::LeaveArena()
     if (currentHp > 0)
         _pvpController->MakeDamage(isEnemy, currentHp);
     LeaveArenaLists();
-    ReportArenaDeath();
+    // Its summons are back on its team before the match is judged.
     if (isHypnotize)
         RemoveSummonerHyp();
+    ReportArenaDeath();
 }
 
 void SoldierController::LeaveArenaLists()

@@ -63,6 +63,8 @@ public:
     void PushAndSlow(bool isDir) override;
     /// For a while it and its summons fight for the other arena team.
     void Hypnotize() override;
+    /// Takes the side that its parent is on: a summon is charmed for as long as its parent is, and comes back with it.
+    void FollowParent(const SoldierController& parent);
     /// Ends all effects but hypnosis, without undoing what they changed.
     void ResetAllEffect();
 

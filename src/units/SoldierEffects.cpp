@@ -94,8 +94,17 @@ void SoldierController::ChangeSideWithSummons(bool enemySide)
     RemoveHypnotize(enemySide);
     for (const Ref<SceneObject>& object : summoners) {
         if (const auto summon = object ? object->GetComponent<SoldierController>() : nullptr)
-            summon->RemoveHypnotize(enemySide);
+            summon->FollowParent(*this);
     }
+}
+
+void SoldierController::FollowParent(const SoldierController& parent)
+{
+    const bool enemySide = parent.IsOnEnemySide();
+    RemoveHypnotize(enemySide);
+    // A charm of its own ends on its own timer.
+    if (!effects.IsRunning(Status::Hypnotize))
+        isHypnotize = enemySide != isEnemy;
 }
 
 void SoldierController::RemoveHypnotize(bool enemySide)

@@ -25,6 +25,32 @@ bool IsOn(const GameManager::Side& side, const Component& unit)
     return std::ranges::count(side, Ref(&unit.Object())) == 1;
 }
 
+Ref<SoldierController> SummonOf(SoldierController& parent)
+{
+    const auto source = TemplateRef::Load("npc/soldier/50001");
+    return TestBattle::Director()
+        .PoolSpawnSoldier(source, TestBattle::At({}), 0, parent)
+        ->GetComponent<SoldierController>();
+}
+
+/// Soldiers of both arena teams that stand where they are, so that only the test's deaths decide the match.
+std::vector<Ref<SoldierController>> StillTeams(TestBattle& battle, std::initializer_list<bool> teams)
+{
+    std::vector<Ref<SoldierController>> units;
+    float place = -3;
+    for (const bool isEnemy : teams)
+        units.push_back(battle.ArenaSoldier(50001, isEnemy, {place++, 0}));
+    battle.Steps();
+    for (const auto& unit : units)
+        unit->Lock(30);
+    return units;
+}
+
+bool IsLost(const PVPController& referee)
+{
+    return referee.Object().Find("Loss")->IsActive();
+}
+
 TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictimOrACastleAlone)
 {
     const auto victim = DummyMonster();
@@ -349,12 +375,8 @@ TEST_F(Combat, HypnosisTakesASoldierAndItsSummonsToTheOtherTeamAndBack)
     for (const auto& unit : World::Current().FindAll<SoldierController>())
         unit->Lock(30);
     soldier->Hypnotize();
-    const auto summonOf = [&] {
-        const auto source = TemplateRef::Load("npc/soldier/50001");
-        return Director().PoolSpawnSoldier(source, At({}), 0, *soldier)->GetComponent<SoldierController>();
-    };
-    const auto summon = summonOf();
-    const auto doomed = summonOf();
+    const auto summon = SummonOf(*soldier);
+    const auto doomed = SummonOf(*soldier);
     Steps(2);
     summon->Lock(30);
     doomed->Dead();
@@ -367,6 +389,70 @@ TEST_F(Combat, HypnosisTakesASoldierAndItsSummonsToTheOtherTeamAndBack)
     EXPECT_FALSE(summon->isHypnotize);
     EXPECT_EQ(Director().listPVPPlayer.size(), 3);
     EXPECT_EQ(Director().listPVPEnemy.size(), 1);
+}
+
+TEST_F(Combat, ASummonBornUnderACharmComesBackWithItsParent)
+{
+    StartArena();
+    const auto parent = StillTeams(*this, {false, true, true}).front();
+    parent->Hypnotize();
+    Seconds(5);
+    const auto summon = SummonOf(*parent);
+    Steps(2);
+    summon->Lock(30);
+    EXPECT_EQ(summon->Object().tag, "Monster");
+    EXPECT_TRUE(IsOn(Director().listPVPEnemy, *summon));
+
+    Seconds(5.1f);
+    EXPECT_EQ(parent->Object().tag, "Soldier");
+    EXPECT_EQ(summon->Object().tag, "Soldier");
+    EXPECT_FALSE(summon->isHypnotize);
+    EXPECT_TRUE(IsOn(Director().listPVPPlayer, *summon));
+
+    // Charmed again, the parent takes it along for as long as this charm lasts.
+    parent->Hypnotize();
+    for (const float seconds : {5.0f, 4.8f}) {
+        Seconds(seconds);
+        EXPECT_EQ(summon->Object().tag, "Monster");
+        EXPECT_TRUE(IsOn(Director().listPVPEnemy, *summon));
+    }
+    Seconds(0.3f);
+    EXPECT_EQ(summon->Object().tag, "Soldier");
+}
+
+TEST_F(Combat, AnArenaTeamIsBeatenOnlyWhenNoneOfItsOwnUnitsLives)
+{
+    // The player's last soldier is charmed, summons under the charm and dies: the summon fights on for the player.
+    const auto referee = StartArena();
+    const auto units = StillTeams(*this, {false, true});
+    const auto& last = units.front();
+    last->Hypnotize();
+    const auto summon = SummonOf(*last);
+    Steps(2);
+    summon->Lock(30);
+    last->Dead();
+    EXPECT_FALSE(referee->isEnd);
+    EXPECT_EQ(summon->Object().tag, "Soldier");
+    summon->Dead();
+    EXPECT_TRUE(referee->isEnd);
+    EXPECT_TRUE(IsLost(*referee));
+}
+
+TEST(ArenaCharms, ATeamWhoseUnitsAreAllCharmedIsNotBeatenByADeathOnTheOtherTeam)
+{
+    for (const bool isEnemy : {false, true}) {
+        SCOPED_TRACE(isEnemy);
+        TestBattle battle;
+        const auto referee = battle.StartArena();
+        const auto units = StillTeams(battle, {isEnemy, !isEnemy, !isEnemy});
+        const auto& charmed = units.front();
+        charmed->Hypnotize();
+        units.back()->Dead();
+        EXPECT_FALSE(referee->isEnd);
+        charmed->Dead();
+        EXPECT_TRUE(referee->isEnd);
+        EXPECT_EQ(IsLost(*referee), !isEnemy);
+    }
 }
 
 } // namespace

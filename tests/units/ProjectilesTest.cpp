@@ -1,6 +1,7 @@
 #include "core/PoolManager.h"
 #include "support/TestBattle.h"
 #include "units/BulletBase.h"
+#include "units/Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,41 @@ TEST_F(Projectiles, AShotWithoutALauncherIsThePlayersInTheArenaToo)
         Seconds(1);
         EXPECT_GT(Lost(*opponent), before);
         EXPECT_EQ(Lost(*own), 0);
+    }
+}
+
+TEST_F(Projectiles, ShotsAndTheGuardsBoltSpareAMonsterCharmedOntoThePlayersSide)
+{
+    // 0 is the guard tower, whose bolt hits for 150 on the first stage.
+    const struct {
+        int shooter;
+        float damage;
+    } cases[] = {{51005, 35}, {51008, 35}, {53007, 35}, {62001, 35}, {0, 150}};
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(shot.shooter);
+        const auto foe = DummyMonster({1, 0});
+        const auto charmed = DummyMonster({1.05f, 0});
+        charmed->Hypnotize();
+        Ref<Unit> shooter;
+        if (shot.shooter == 0) {
+            shooter = Instantiate(TemplateRef::Load("npc/towers/guard"), At({}))->GetComponent<Unit>();
+        } else {
+            const auto soldier = Soldier(shot.shooter);
+            FixRoll(*soldier, static_cast<int>(shot.damage));
+            // The Tree Warrior throws boulders until his vines are ready.
+            soldier->timeElapsed = 0;
+            soldier->cdSkill = 100;
+            shooter = soldier;
+        }
+        ASSERT_TRUE(Until([&] { return Lost(*foe) > 0; }, 5));
+        Seconds(0.1f);
+        EXPECT_EQ(Lost(*foe), shot.damage);
+        EXPECT_EQ(Lost(*charmed), 0);
+
+        shooter->iHealth->ApplyDamage(kDummyHp);
+        for (const auto& monster : {foe, charmed})
+            monster->iHealth->ApplyDamage(kDummyHp);
+        Seconds(3);
     }
 }
 

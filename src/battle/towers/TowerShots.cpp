@@ -54,7 +54,7 @@ private:
                 GameManager::Instance->addExplosive(monster.Position());
             health.ApplyDamage(id, damage);
         };
-        ForEachVictim(Position(), radiusAoe, LayerMask::All(), Constant::MONSTER_TAG, hit);
+        ForEachShotVictim(Position(), radiusAoe, BattleSide::Monsters(), {}, hit);
     }
 
     /// Once it has been launched with a landing call, all its hits show an explosion.
