@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/hud/BtnSummon.h"
 #include "battle/hud/CastlePanel.h"
+#include "battle/hud/SkillButtons.h"
 #include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
 #include "core/Reusable.h"
@@ -339,6 +340,27 @@ TEST_F(Hud, ASkillThatAnObjectiveBarsStaysBarredAfterASilence)
     driver.Wait(1.5f);
     EXPECT_TRUE(Pressable(1) && Pressable(2));
     EXPECT_FALSE(Pressable(3) || Pressable(4)) << "only skills 1 and 2 may be used";
+}
+
+TEST_F(Hud, NoPickOutlivesTheHeroSoTheFirstPressAfterHisReturnUsesTheSkill)
+{
+    Begin(10);
+    Cast(2);
+    driver.Wait(3);
+    KillHero(false);
+    EXPECT_NEAR(Time::Now() - cast, 33.1, 0.1) << "he comes back by himself";
+    driver.Wait(1);
+    driver.Press({"BtnSkill.OnClickSkill", "2"});
+    EXPECT_TRUE(Hero()->isUseSkill) << "the first press casts the skill that was cast before the death";
+    EXPECT_FALSE(Pressable(2));
+
+    // A skill that was only picked goes with him too.
+    ASSERT_TRUE(driver.Until([] { return !Hero()->isUseSkill; }, 5));
+    driver.Press({"BtnSkill.OnClickSkill", "1"});
+    KillHero(true);
+    const Ref<Button> first = Driver::FindButtons({"BtnSkill.OnClickSkill", "1"}).at(0);
+    driver.Press(first);
+    EXPECT_TRUE(first->Object().GetComponent<BtnSkill>()->IsPicked()) << "the first press picks it";
 }
 
 TEST_F(Hud, AHoldOnTheSkillsLastsAsLongAsItsCauseAlsoOverARevival)

@@ -108,6 +108,7 @@ void SkillButton::StartCooldown(int seconds)
 
 void SkillButton::Reset(bool usable)
 {
+    isPicked = false;
     frame->sprite = normalFrame;
     mask->fillAmount = usable ? 0 : 1;
     coolingDown = false;

@@ -52,7 +52,7 @@ private:
     Ref<Image> mask;
     SpriteRef normalFrame;
     SpriteRef pressFrame;
-    /// Stays set through the cooldown.
+    /// Stays set through the cooldown, but not past a reset: no pick outlives the hero who was to use it.
     bool isPicked = false;
 
     // What holds it back. A block that names this button is its cooldown; a hold is one unit's silence, lock or form,
