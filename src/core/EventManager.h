@@ -32,6 +32,19 @@ struct Pick {
     std::function<void(int cooldown)> action;
 };
 
+/// One reason why none of the hero's skills may be used for a while: a unit's silence, lock or dragon form. It comes
+/// with `EventID::Player::SKILL_BLOCK` when it begins and with `SKILL_UNBLOCK` when it ends.
+struct SkillHold {
+    enum class Cause { Silence, Lock, Form };
+
+    bool operator==(const SkillHold&) const = default;
+    void Begin() const;
+    void End() const;
+
+    Ref<SceneObject> unit;
+    Cause cause = Cause::Silence;
+};
+
 struct CastleUpgrade {
     int summonType = 0;
     /// The summonable soldier that it unlocks.
@@ -43,7 +56,7 @@ struct HitPoints {
     int maximum = 0;
 };
 
-using EventData = std::variant<std::monostate, int, Vec3, Ref<SceneObject>, Pick, CastleUpgrade, HitPoints>;
+using EventData = std::variant<std::monostate, int, Vec3, Ref<SceneObject>, Pick, SkillHold, CastleUpgrade, HitPoints>;
 
 struct EventParam {
     EventData data;
@@ -94,5 +107,15 @@ private:
 
     std::unordered_map<EventKey, EventCustom, KeyHash> eventDictionary;
 };
+
+inline void SkillHold::Begin() const
+{
+    EventManager::TriggerEvent(EventID::Player::SKILL_BLOCK, *this);
+}
+
+inline void SkillHold::End() const
+{
+    EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK, *this);
+}
 
 } // namespace qv

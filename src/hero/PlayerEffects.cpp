@@ -37,9 +37,10 @@ void PlayerController::Silent(float time)
 {
     if (!effects.Accepts(Status::Silent))
         return;
-    EventManager::TriggerEvent(EventID::Player::SKILL_BLOCK);
+    const SkillHold silence{Ref(&Object()), SkillHold::Cause::Silence};
+    silence.Begin();
     effects.Mark(Status::Silent, gameManager->addSilentEffect({0, useableHeight, 0}, &Object()));
-    effects.Hold(Status::Silent, time, [] { EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK); });
+    effects.Hold(Status::Silent, time, [silence] { silence.End(); });
 }
 
 void PlayerController::Lock(float time)

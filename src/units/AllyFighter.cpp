@@ -196,11 +196,16 @@ void AllyFighter::LockFor(float time)
 {
     isLock = true;
     effects.Change(Status::Lock, {{Stat::Clips, 0}, {Stat::Walk, 0}});
-    EventManager::TriggerEvent(EventID::Player::SKILL_BLOCK);
+    LockHold().Begin();
     effects.Hold(Status::Lock, time, [this] {
         isLock = false;
-        EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK);
+        LockHold().End();
     });
+}
+
+SkillHold AllyFighter::LockHold()
+{
+    return {Ref(&Object()), SkillHold::Cause::Lock};
 }
 
 void AllyFighter::Shove(Status status, float time, float step)

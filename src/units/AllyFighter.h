@@ -7,6 +7,7 @@ namespace qv {
 
 class MonsterBase;
 class PVPController;
+struct SkillHold;
 
 /// What soldiers and heroes share: a side that may be the arena opponent's, and most status effects.
 class AllyFighter : public SoldierBase, public Fighter {
@@ -60,6 +61,8 @@ protected:
     void Snare(float time, float damagePer, TemplateRef effect, bool holdsLookAhead = false);
     /// Holds it still and blocks the hero's skill buttons.
     void LockFor(float time);
+    /// What its lock holds back the hero's skills with.
+    SkillHold LockHold();
     /// Moves it sideways by `step` in every frame.
     void Shove(Status status, float time, float step);
 

@@ -122,7 +122,7 @@ void SoldierController::ResetAllEffect()
     effects.UndoAll();
     isLifeSteal = false;
     if (std::exchange(isLock, false))
-        EventManager::TriggerEvent(EventID::Player::SKILL_UNBLOCK);
+        LockHold().End();
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/hud/BtnSummon.h"
 #include "battle/hud/CastlePanel.h"
+#include "battle/hud/SkillButtons.h"
 #include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
 #include "core/Reusable.h"
@@ -37,7 +38,15 @@ protected:
         driver.Wait(0.6f);
     }
 
-    static Ref<PlayerController> Hero() { return World::Current().FindFirst<PlayerController>(); }
+    /// The living hero, also while a fallen one plays its death.
+    static Ref<PlayerController> Hero()
+    {
+        for (const Ref<PlayerController>& hero : World::Current().FindAll<PlayerController>()) {
+            if (!hero->isDead)
+                return hero;
+        }
+        return {};
+    }
     /// Whether the button of that hero skill would take a press.
     static bool Pressable(int skill)
     {
@@ -52,6 +61,18 @@ protected:
         driver.Press({"BtnSkill.OnClickSkill", std::to_string(skill)});
         cast = Time::Now();
         ASSERT_FALSE(Pressable(skill));
+    }
+
+    /// Kills the hero and returns when the next one is ready: at once for diamonds, or when he comes back by himself.
+    void KillHero(bool buyBack)
+    {
+        Hit(&Hero()->Object(), TestBattle::kDummyHp * 100);
+        if (buyBack) {
+            GameStatic::SetDiamond(UIManager::kRebornPrice);
+            driver.Press({"OnClickRebornPlayer"});
+        }
+        ASSERT_TRUE(driver.Until([] { return Hero() && Hero()->CurrentHp() > 0; }, 31));
+        Hero()->hp = Hero()->currentHp = TestBattle::kDummyHp;
     }
 
     /// Seconds since the last cast at which that skill's button takes presses again.
@@ -319,6 +340,74 @@ TEST_F(Hud, ASkillThatAnObjectiveBarsStaysBarredAfterASilence)
     driver.Wait(1.5f);
     EXPECT_TRUE(Pressable(1) && Pressable(2));
     EXPECT_FALSE(Pressable(3) || Pressable(4)) << "only skills 1 and 2 may be used";
+}
+
+TEST_F(Hud, NoPickOutlivesTheHeroSoTheFirstPressAfterHisReturnUsesTheSkill)
+{
+    Begin(10);
+    Cast(2);
+    driver.Wait(3);
+    KillHero(false);
+    EXPECT_NEAR(Time::Now() - cast, 33.1, 0.1) << "he comes back by himself";
+    driver.Wait(1);
+    driver.Press({"BtnSkill.OnClickSkill", "2"});
+    EXPECT_TRUE(Hero()->isUseSkill) << "the first press casts the skill that was cast before the death";
+    EXPECT_FALSE(Pressable(2));
+
+    // A skill that was only picked goes with him too.
+    ASSERT_TRUE(driver.Until([] { return !Hero()->isUseSkill; }, 5));
+    driver.Press({"BtnSkill.OnClickSkill", "1"});
+    KillHero(true);
+    const Ref<Button> first = Driver::FindButtons({"BtnSkill.OnClickSkill", "1"}).at(0);
+    driver.Press(first);
+    EXPECT_TRUE(first->Object().GetComponent<BtnSkill>()->IsPicked()) << "the first press picks it";
+}
+
+TEST_F(Hud, AHoldOnTheSkillsLastsAsLongAsItsCauseAlsoOverARevival)
+{
+    // A soldier is locked for 20 s at 0 s and the hero comes back at 3 s; then a second hold begins.
+    const struct {
+        const char* second;
+        bool onSoldier;
+        float from, seconds, freed;
+    } cases[] = {
+        {"another soldier's lock", true, 5.1f, 20, 25.1f},
+        {"the hero's silence", false, 5.1f, 10, 20},
+        {"the hero's silence past the first lock", false, 15.1f, 10, 25.1f},
+    };
+    for (const auto& each : cases) {
+        Begin(10);
+        ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+        const double start = Time::Now();
+        TestBattle::DummySoldier()->Lock(20);
+        driver.Wait(3);
+        KillHero(true);
+        EXPECT_FALSE(Pressable(1)) << "the first soldier's lock still runs";
+        driver.Wait(each.from - static_cast<float>(Time::Now() - start));
+        if (each.onSoldier)
+            TestBattle::DummySoldier({1, 0})->Lock(each.seconds);
+        else
+            Hero()->Silent(each.seconds);
+        EXPECT_TRUE(driver.Until([] { return Pressable(1) && Pressable(2); }, 30));
+        EXPECT_NEAR(Time::Now() - start, each.freed, 0.05) << each.second;
+    }
+}
+
+TEST_F(Hud, TheHerosOwnSilenceLockAndFormEndWithHisDeath)
+{
+    const auto allFree = [] { return Pressable(1) && Pressable(2) && Pressable(3) && Pressable(4); };
+    Begin(10);
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+    Hero()->Silent(20);
+    Hero()->Lock(20);
+    KillHero(true);
+    EXPECT_TRUE(allFree());
+
+    Begin({.stage = 40, .hero = 90007});
+    Cast(4);
+    driver.Wait(1);
+    KillHero(true);
+    EXPECT_TRUE(allFree()) << "the dragon's form and silence, and his cooldown, went with him";
 }
 
 TEST_F(Hud, GoldPaidAfterTheResultBringsNoTutorialOverItsWindow)

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "missions/BaseMissionType.h"
 #include "missions/MissionKind.h"
+#include "units/Unit.h"
 
 namespace qv {
 namespace {
@@ -43,11 +44,11 @@ void SkillButton::OnCreate()
 void SkillButton::OnEnable()
 {
     EventManager::RegisterListener(family.picked, *this, [this](const EventParam& param) {
-        if (isPicked && !IsMeant(param))
+        if (isPicked && !IsOwn(param))
             OnClickSkill(-1);
     });
-    EventManager::RegisterListener(family.block, *this, [this](const EventParam& param) { OnBlock(param, 1); });
-    EventManager::RegisterListener(family.unblock, *this, [this](const EventParam& param) { OnBlock(param, -1); });
+    EventManager::RegisterListener(family.block, *this, [this](const EventParam& param) { OnBlock(param, true); });
+    EventManager::RegisterListener(family.unblock, *this, [this](const EventParam& param) { OnBlock(param, false); });
 }
 
 void SkillButton::OnDisable()
@@ -55,26 +56,30 @@ void SkillButton::OnDisable()
     EventManager::RemoveListeners(*this);
 }
 
-bool SkillButton::IsMeant(const EventParam& param) const
+bool SkillButton::IsOwn(const EventParam& param) const
 {
     const auto* named = param.Get<Ref<SceneObject>>();
-    return named ? named->Get() == &Object() : family.blockedTogether;
+    return named && named->Get() == &Object();
 }
 
-void SkillButton::OnBlock(const EventParam& param, int change)
+void SkillButton::OnBlock(const EventParam& param, bool begins)
 {
-    if (!IsMeant(param))
+    if (IsOwn(param)) {
+        coolingDown = begins;
+    } else if (const auto* hold = param.Get<SkillHold>(); hold && family.heldByUnits) {
+        if (begins)
+            holds.push_back(*hold);
+        else if (const auto found = std::ranges::find(holds, *hold); found != holds.end())
+            holds.erase(found);
+    } else {
         return;
-    if (param.Get<Ref<SceneObject>>())
-        coolingDown = change > 0;
-    else
-        heldTogether = std::max(heldTogether + change, 0);
+    }
     Refresh();
 }
 
 void SkillButton::Refresh()
 {
-    button->interactable = !coolingDown && heldTogether == 0 && !barred;
+    button->interactable = !coolingDown && holds.empty() && !barred;
 }
 
 void SkillButton::OnClickSkill(int typeSkill)
@@ -103,10 +108,11 @@ void SkillButton::StartCooldown(int seconds)
 
 void SkillButton::Reset(bool usable)
 {
+    isPicked = false;
     frame->sprite = normalFrame;
     mask->fillAmount = usable ? 0 : 1;
     coolingDown = false;
-    heldTogether = 0;
+    std::erase_if(holds, [](const SkillHold& hold) { return !hold.unit || hold.unit->GetComponent<Unit>()->isDead; });
     barred = !usable;
     Refresh();
 }

@@ -26,23 +26,24 @@ protected:
     struct Family {
         EventKey skill, picked, block, unblock;
         int missionKind = 0;
-        /// A block or unblock that names no button means all of them.
-        bool blockedTogether = false;
+        /// A unit's silence, lock or form holds back every button of the family.
+        bool heldByUnits = false;
     };
 
     explicit SkillButton(Family ownFamily) : family(std::move(ownFamily)) {}
 
-    /// Shows it unpicked, and either free or fully covered and barred. Whatever held it back before is forgotten, since
-    /// a hero that falls while silenced or in its dragon form never announces their end.
+    /// Shows it unpicked, and either free or fully covered and barred. The holds of units that have died are let go,
+    /// since a hero that falls while silenced, locked or in its dragon form never announces their end; the others last
+    /// until they end.
     void Reset(bool usable);
 
     RoutineHandle ctCooldown;
 
 private:
-    bool IsMeant(const EventParam& param) const;
+    bool IsOwn(const EventParam& param) const;
     /// Interactable while nothing holds it back.
     void Refresh();
-    void OnBlock(const EventParam& param, int change);
+    void OnBlock(const EventParam& param, bool begins);
     void StartCooldown(int seconds);
 
     Family family;
@@ -51,13 +52,13 @@ private:
     Ref<Image> mask;
     SpriteRef normalFrame;
     SpriteRef pressFrame;
-    /// Stays set through the cooldown.
+    /// Stays set through the cooldown, but not past a reset: no pick outlives the hero who was to use it.
     bool isPicked = false;
 
-    // What holds it back. A block that names this button is its cooldown; one that names none is a silence, a lock or
-    // a form, of which several may run at once, and each end frees only its own. A bar lasts until the next reset.
+    // What holds it back. A block that names this button is its cooldown; a hold is one unit's silence, lock or form,
+    // of which several may run at once, and each end frees only its own. A bar lasts until the next reset.
     bool coolingDown = false;
-    int heldTogether = 0;
+    std::vector<SkillHold> holds;
     bool barred = false;
 };
 

@@ -120,7 +120,11 @@ private:
         isDragon = !isDragon;
         ShowForm(isDragon);
         Show(formEffect, Position());
-        EventManager::TriggerEvent(isDragon ? EventID::Player::SKILL_BLOCK : EventID::Player::SKILL_UNBLOCK);
+        const SkillHold form{Ref(&player->Object()), SkillHold::Cause::Form};
+        if (isDragon)
+            form.Begin();
+        else
+            form.End();
         if (isDragon && player->isDead)
             player->Dead();
     }
