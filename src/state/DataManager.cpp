@@ -207,13 +207,17 @@ struct EntryJudge {
     void Plain(std::string_view name, auto value)
     {
         found |= Preferences::HasKey(name);
-        ++entries;
-        read += EntryReader::Plain(name, value) ? 1 : 0;
+        Tally(EntryReader::Plain(name, value));
     }
 
     void Count(const std::string& key, bool whole)
     {
         readable |= Preferences::HasKey(key);
+        Tally(whole);
+    }
+
+    void Tally(bool whole)
+    {
         ++entries;
         read += whole ? 1 : 0;
     }
@@ -322,11 +326,9 @@ void DataManager::GameLaunch()
     // A save whose marker has been lost is loaded all the same, and one that this game cannot read is left alone
     // before a first start could overwrite it.
     RecoverSave();
-    const Preferences::Holding holding = FindSave().holding;
-    if (holding >= Preferences::Holding::Damaged)
+    if (FindSave().holding >= Preferences::Holding::Damaged)
         LoadGame();
-    // What a damaged save lacks is filled in, so that the next start finds it whole.
-    if (holding != Preferences::Holding::Whole)
+    else
         SaveAll();
     Preferences::SetInt(EncryptString(kFirstStartMarker), 1);
 }

@@ -69,15 +69,12 @@ void ReadOver(const Json& document, UserSaveData& data, bool whole = false)
 bool HoldsEveryRecord(const UserSaveData& data)
 {
     using namespace FirstStart;
-    const std::pair<size_t, size_t> lengths[] = {{data.StagePrefs.size(), Stages().size()},
-                                                 {data.HeroPrefs.size(), Heroes().size()},
-                                                 {data.SoldierPrefs.size(), Soldiers().size()},
-                                                 {data.SkillPrefs.size(), kCastleSkills},
-                                                 {data.ItemBagPrefs.size(), kBagItems},
-                                                 {data.SeedPrefs.size(), Runes().size()},
-                                                 {data.AchievementPrefs.size(), kAchievements},
-                                                 {data.DailyAchievementPrefs.size(), kDailyAchievements},
-                                                 {data.Tutorials.size(), kTutorialSteps}};
+    const std::pair<size_t, size_t> lengths[] = {
+        {data.StagePrefs.size(), Stages().size()},     {data.HeroPrefs.size(), Heroes().size()},
+        {data.SoldierPrefs.size(), Soldiers().size()}, {data.SkillPrefs.size(), kCastleSkills},
+        {data.ItemBagPrefs.size(), kBagItems},         {data.SeedPrefs.size(), Runes().size()},
+        {data.AchievementPrefs.size(), kAchievements}, {data.DailyAchievementPrefs.size(), kDailyAchievements},
+        {data.Tutorials.size(), kTutorialSteps}};
     return std::ranges::all_of(lengths, [](const auto& length) { return length.first >= length.second; });
 }
 

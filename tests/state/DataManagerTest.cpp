@@ -235,11 +235,11 @@ std::string Damaged(const std::filesystem::path& file, bool garble, std::initial
 {
     const Json stored = Json::Parse(Files::Read(file).value(), "preferences");
     Json::Object entries;
-    for (const auto& [key, value] : stored.AsObject()) {
-        if (std::ranges::any_of(kept, [&key](std::string_view name) { return key == EncryptString(name); }))
-            entries.emplace_back(key, value);
+    for (const Json::Member& entry : stored.AsObject()) {
+        if (std::ranges::any_of(kept, [&entry](std::string_view name) { return entry.first == EncryptString(name); }))
+            entries.push_back(entry);
         else if (garble)
-            entries.emplace_back(key, Json("garbled"));
+            entries.emplace_back(entry.first, Json("garbled"));
     }
     return Json(std::move(entries)).Dump(true);
 }
