@@ -130,55 +130,119 @@ struct EntryWriter {
     static void Plain(std::string_view name, const std::vector<int>& values) { StoreIntArray(name, values); }
 };
 
+/// Reads each entry into its value, without a word to the log, and tells whether it was there and read whole. One that
+/// was not leaves its value as it is, and a damaged record keeps the present one in its place.
 struct EntryReader {
-    static void Encoded(std::string_view name, int& value)
+    static bool Encoded(std::string_view name, int& value)
     {
         const std::optional<std::string> text = DecryptString(Preferences::GetString(EncryptString(name)));
-        if (const std::optional<int> stored = ParseInt(text.value_or("")))
-            value = *stored;
-        else
-            ReportDamage(name);
+        const std::optional<int> stored = ParseInt(text.value_or(""));
+        value = stored.value_or(value);
+        return stored.has_value();
     }
 
-    static void Records(std::string_view name, auto& records)
+    static bool Records(std::string_view name, auto& records)
     {
-        if (!JsonToObjectsArray(LoadTextArray(EncryptString(name)), records))
-            ReportDamage(name);
+        return JsonToObjectsArray(ReadTextArray(EncryptString(name)).values, records);
     }
 
-    static void Plain(std::string_view name, int& value) { value = Preferences::GetInt(name, value); }
-    static void Plain(std::string_view name, float& value) { value = Preferences::GetFloat(name, value); }
-    static void Plain(std::string_view name, std::string& value) { value = Preferences::GetString(name, value); }
-    static void Plain(std::string_view name, std::vector<int>& values) { values = LoadIntArray(name); }
+    static bool Plain(std::string_view name, int& value)
+    {
+        value = Preferences::GetInt(name, value);
+        return Preferences::Holds<int>(name);
+    }
+
+    static bool Plain(std::string_view name, float& value)
+    {
+        value = Preferences::GetFloat(name, value);
+        return Preferences::Holds<float>(name);
+    }
+
+    static bool Plain(std::string_view name, std::string& value)
+    {
+        value = Preferences::GetString(name, value);
+        return Preferences::Holds<std::string>(name);
+    }
+
+    static bool Plain(std::string_view name, std::vector<int>& values)
+    {
+        StoredArray<int> stored = ReadIntArray(name);
+        const bool read = Preferences::HasKey(name) && stored.damage.empty();
+        if (read)
+            values = std::move(stored.values);
+        return read;
+    }
+
     static void Plain(std::string_view name, DateTime& date)
     {
         date = DateTime::Parse(Preferences::GetString(name)).value_or(date);
     }
-
-    static void ReportDamage(std::string_view name) { Log::Error("the saved entry {} is missing or damaged", name); }
 };
 
-/// Looks for the entries of a save. Those under enciphered names are found only with the key that they were written
-/// with; the others are in every save, whatever its key.
-struct EntryFinder {
-    void Encoded(std::string_view name, const auto&) { readable |= Preferences::HasKey(EncryptString(name)); }
-    void Records(std::string_view name, const auto&) { Encoded(name, 0); }
-    void Plain(std::string_view name, const auto&) { found |= Preferences::HasKey(name); }
+/// Loads each entry into the game, and logs those that did not read.
+struct EntryLoader {
+    static void Encoded(std::string_view name, auto& value) { Report(name, EntryReader::Encoded(name, value)); }
+    static void Records(std::string_view name, auto& records) { Report(name, EntryReader::Records(name, records)); }
+    static void Plain(std::string_view name, auto& value) { Report(name, EntryReader::Plain(name, value)); }
 
+    static void Report(std::string_view name, bool read)
+    {
+        if (!read)
+            Log::Error("the saved entry {} is missing or damaged", name);
+    }
+};
+
+/// Reads each entry of a save into a copy of its value, so that the game stays as it is, and counts those that read.
+/// Entries under enciphered names are found only with the key that they were written with; the others are in every
+/// save, whatever its key.
+struct EntryJudge {
+    void Encoded(std::string_view name, int value) { Count(EncryptString(name), EntryReader::Encoded(name, value)); }
+
+    template <class T>
+    void Records(std::string_view name, std::vector<T> records)
+    {
+        Count(EncryptString(name), EntryReader::Records(name, records));
+    }
+
+    void Plain(std::string_view name, auto value)
+    {
+        found |= Preferences::HasKey(name);
+        Tally(EntryReader::Plain(name, value));
+    }
+
+    void Count(const std::string& key, bool whole)
+    {
+        readable |= Preferences::HasKey(key);
+        Tally(whole);
+    }
+
+    void Tally(bool whole)
+    {
+        ++entries;
+        read += whole ? 1 : 0;
+    }
+
+    int entries = 0;
+    int read = 0;
     bool readable = false;
     bool found = false;
 };
 
-/// A save counts as readable by any of its entries, since each entry is loaded on its own; the marker counts too.
-Preferences::Holding FindSave()
+/// A save is whole when every entry that a first start writes reads; one that this key finds no entry of cannot be
+/// read. The marker holds no progress, but tells a save of this key all the same.
+Preferences::Judgement FindSave()
 {
-    EntryFinder finder;
-    ForEachEntry(finder);
-    finder.Encoded(kFirstStartMarker, 0);
-    finder.Encoded(kTutorials, 0);
-    if (finder.readable)
-        return Preferences::Holding::Readable;
-    return finder.found ? Preferences::Holding::Unreadable : Preferences::Holding::Nothing;
+    EntryJudge judge;
+    ForEachEntry(judge);
+    std::vector<int> tutorials;
+    judge.Count(EncryptString(kTutorials), EntryReader::Plain(EncryptString(kTutorials), tutorials));
+    judge.readable |= Preferences::HasKey(EncryptString(kFirstStartMarker));
+    using enum Preferences::Holding;
+    const Preferences::Holding holding = judge.read == judge.entries ? Whole
+                                         : judge.readable            ? Damaged
+                                         : judge.found               ? Unreadable
+                                                                     : Nothing;
+    return {.holding = holding, .entriesRead = judge.read};
 }
 
 /// The player is told which files hold progress that was not loaded, and what became of them.
@@ -192,7 +256,10 @@ void RecoverSave()
     std::string listed;
     for (const std::filesystem::path& file : files)
         listed += (listed.empty() ? "" : "\n") + file.string();
-    const std::string texts = left ? "saveUnreadable" : recovery.restored ? "saveRestored" : "saveLost";
+    const std::string texts = left                ? "saveUnreadable"
+                              : recovery.restored ? "saveRestored"
+                              : recovery.damaged  ? "saveDamaged"
+                                                  : "saveLost";
     Platform::Current().shell.ShowPopup(Localization::Get(texts + ".title"),
                                         Localization::Format(texts + ".message", listed), "Ok");
 }
@@ -259,7 +326,7 @@ void DataManager::GameLaunch()
     // A save whose marker has been lost is loaded all the same, and one that this game cannot read is left alone
     // before a first start could overwrite it.
     RecoverSave();
-    if (FindSave() == Preferences::Holding::Readable)
+    if (FindSave().holding >= Preferences::Holding::Damaged)
         LoadGame();
     else
         SaveAll();
@@ -273,7 +340,7 @@ void DataManager::SaveGame()
 
 void DataManager::LoadGame()
 {
-    ForEachEntry(EntryReader());
+    ForEachEntry(EntryLoader());
     LoadTutorial();
     LoadDayVIP();
     GameStatic::AcceptLoadedProgress();

@@ -96,10 +96,12 @@ void GameStatic::Reset()
 void GameStatic::AcceptLoadedProgress()
 {
     PadArrays();
-    heroSelected = std::clamp(heroSelected, 0, kHeroCount - 1);
     // Without these two there would be no way to earn anything back.
     StagePrefs.front().unlock = 1;
     HeroPrefs.front().m_unlock = 1;
+    // The hero who fights is one the player owns, or the hero dialog would level up a stranger.
+    if (heroSelected < 0 || heroSelected >= kHeroCount || HeroPrefs[heroSelected].m_unlock != 1)
+        heroSelected = 0;
     Vip = std::clamp(Vip, 0, kMaxVip);
     Limit(StagePrefs, &qv::StagePrefs::level, 0, kStarsPerStage);
     Limit(HeroPrefs, &qv::HeroPrefs::m_level, 1, kMaxLevel);

@@ -35,10 +35,17 @@ std::optional<std::string> TakeUnits(std::string_view& rest, size_t units)
 }
 
 template <class T>
-std::vector<T> Corrupt(std::string_view key)
+StoredArray<T> Corrupt(std::string_view key)
 {
-    Log::Error("Corrupt preference file for {}", key);
-    return {};
+    return {.values = {}, .damage = fmt::format("Corrupt preference file for {}", key)};
+}
+
+template <class T>
+std::vector<T> Logged(StoredArray<T> array)
+{
+    if (!array.damage.empty())
+        Log::Error("{}", array.damage);
+    return std::move(array.values);
 }
 
 } // namespace
@@ -56,19 +63,22 @@ void StoreIntArray(std::string_view key, const std::vector<int>& values)
     Preferences::SetString(key, EncodeBase64(kIntArrayType + UnpackWords(Words(values.begin(), values.end()))));
 }
 
-std::vector<int> LoadIntArray(std::string_view key)
+StoredArray<int> ReadIntArray(std::string_view key)
 {
     if (!Preferences::HasKey(key))
         return {};
     const std::optional<std::string> bytes = DecodeBase64(Preferences::GetString(key));
     if (!bytes || bytes->size() % kWordBytes != 1)
         return Corrupt<int>(key);
-    if (bytes->front() != kIntArrayType) {
-        Log::Error("{} is not a Int32 array", key);
-        return {};
-    }
+    if (bytes->front() != kIntArrayType)
+        return {.values = {}, .damage = fmt::format("{} is not a Int32 array", key)};
     const Words words = PackWords(std::string_view(*bytes).substr(1));
-    return {words.begin(), words.end()};
+    return {.values = {words.begin(), words.end()}, .damage = {}};
+}
+
+std::vector<int> LoadIntArray(std::string_view key)
+{
+    return Logged(ReadIntArray(key));
 }
 
 bool StoreTextArray(std::string_view key, const std::vector<std::string>& texts)
@@ -88,7 +98,7 @@ bool StoreTextArray(std::string_view key, const std::vector<std::string>& texts)
     return true;
 }
 
-std::vector<std::string> LoadTextArray(std::string_view key)
+StoredArray<std::string> ReadTextArray(std::string_view key)
 {
     if (!Preferences::HasKey(key))
         return {};
@@ -97,20 +107,23 @@ std::vector<std::string> LoadTextArray(std::string_view key)
     const std::optional<std::string> header = DecodeBase64(std::string_view(entry).substr(0, bar));
     if (bar == std::string::npos || !header || header->empty())
         return Corrupt<std::string>(key);
-    if (header->front() != kTextArrayType) {
-        Log::Error("{} is not a string array", key);
-        return {};
-    }
+    if (header->front() != kTextArrayType)
+        return {.values = {}, .damage = fmt::format("{} is not a string array", key)};
 
-    std::vector<std::string> texts;
+    StoredArray<std::string> texts;
     std::string_view rest = std::string_view(entry).substr(bar + 1);
     for (const char length : std::string_view(*header).substr(1)) {
         std::optional<std::string> text = TakeUnits(rest, static_cast<uint8_t>(length));
         if (!text)
             return Corrupt<std::string>(key);
-        texts.push_back(std::move(*text));
+        texts.values.push_back(std::move(*text));
     }
     return texts;
+}
+
+std::vector<std::string> LoadTextArray(std::string_view key)
+{
+    return Logged(ReadTextArray(key));
 }
 
 } // namespace qv

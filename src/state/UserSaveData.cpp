@@ -1,6 +1,7 @@
 #include "state/UserSaveData.h"
 
 #include "engine/io/Record.h"
+#include "state/FirstStart.h"
 #include "state/GameStatic.h"
 
 namespace qv {
@@ -64,6 +65,19 @@ void ReadOver(const Json& document, UserSaveData& data, bool whole = false)
     });
 }
 
+/// A restore replaces each array whole, so one that is shorter than a new player's would reset the records it lacks.
+bool HoldsEveryRecord(const UserSaveData& data)
+{
+    using namespace FirstStart;
+    const std::pair<size_t, size_t> lengths[] = {
+        {data.StagePrefs.size(), Stages().size()},     {data.HeroPrefs.size(), Heroes().size()},
+        {data.SoldierPrefs.size(), Soldiers().size()}, {data.SkillPrefs.size(), kCastleSkills},
+        {data.ItemBagPrefs.size(), kBagItems},         {data.SeedPrefs.size(), Runes().size()},
+        {data.AchievementPrefs.size(), kAchievements}, {data.DailyAchievementPrefs.size(), kDailyAchievements},
+        {data.Tutorials.size(), kTutorialSteps}};
+    return std::ranges::all_of(lengths, [](const auto& length) { return length.first >= length.second; });
+}
+
 std::optional<UserSaveData> ParseDocument(std::string_view text, bool whole)
 {
     UserSaveData data;
@@ -72,7 +86,7 @@ std::optional<UserSaveData> ParseDocument(std::string_view text, bool whole)
     } catch (const DataError&) {
         return std::nullopt;
     }
-    if (data.StagePrefs.empty() || data.HeroPrefs.empty())
+    if (data.StagePrefs.empty() || data.HeroPrefs.empty() || (whole && !HoldsEveryRecord(data)))
         return std::nullopt;
     return data;
 }

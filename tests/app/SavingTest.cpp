@@ -197,8 +197,10 @@ protected:
     static constexpr int kNumber = 42;
     static constexpr auto kLimit = 120s;
     static constexpr auto kLimitAfterClosing = 30s;
-    /// Nothing but quitting brings this entry back while the title shows.
-    static constexpr const char* kRestoredKey = "PVPCoin";
+    /// A count below 0, which loading brings back to 0 and nothing but quitting stores while the title shows. The save
+    /// stays whole, since a save that lacks an entry would give way to its backup.
+    static constexpr const char* kOutOfRange = R"("PVPCoin": -1,)";
+    static constexpr const char* kBroughtIntoRange = R"("PVPCoin": 0,)";
 
     /// Starts the game, on `display` or else with nothing to show its window on, and waits for the title.
     void Start(const char* display)
@@ -209,7 +211,7 @@ protected:
             SaveNumber(kNumber);
         }
         Preferences::Open(folder.Path());
-        Preferences::DeleteKey(kRestoredKey);
+        Preferences::SetInt("PVPCoin", -1);
         Preferences::Close();
 
         const std::string program = Files::ProgramFolder() / "qelvarn";
@@ -233,14 +235,14 @@ protected:
         while (!Stored("_lastDateTime1") && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(100ms);
         ASSERT_TRUE(Stored("_lastDateTime1")) << "the title did not show";
-        EXPECT_FALSE(Stored(kRestoredKey));
+        EXPECT_TRUE(Stored(kOutOfRange));
     }
 
     /// The game has ended well, and what it held is on disk and loads again.
     void ExpectSaved(int status) const
     {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "wait status " << status;
-        EXPECT_TRUE(Stored(kRestoredKey));
+        EXPECT_TRUE(Stored(kBroughtIntoRange));
         const CapturedLog log;
         const TestGame again(options);
         LoadProgress();
@@ -249,7 +251,7 @@ protected:
         EXPECT_EQ(GameStatic::HeroPrefs.front().m_soul, kNumber);
     }
 
-    bool Stored(const char* key) const { return Files::Read(file).value_or("").find(key) != std::string::npos; }
+    bool Stored(const char* text) const { return Files::Read(file).value_or("").find(text) != std::string::npos; }
 
     std::optional<ForkedProcess> game;
 };

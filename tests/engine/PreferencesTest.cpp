@@ -136,31 +136,42 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheBackupLoaded)
     }
 }
 
-/// "stars" stand for progress that can be read, "foreign" for progress that cannot.
-Preferences::Holding FindStars()
+/// "stars" stand for progress that reads whole, "part" for damaged progress of which that many entries read, and
+/// "foreign" for progress that cannot be read.
+Preferences::Judgement FindStars()
 {
+    using enum Preferences::Holding;
     if (Preferences::HasKey("stars"))
-        return Preferences::Holding::Readable;
-    return Preferences::HasKey("foreign") ? Preferences::Holding::Unreadable : Preferences::Holding::Nothing;
+        return {.holding = Whole, .entriesRead = 10};
+    if (Preferences::HasKey("part"))
+        return {.holding = Damaged, .entriesRead = Preferences::GetInt("part")};
+    return {.holding = Preferences::HasKey("foreign") ? Unreadable : Nothing, .entriesRead = 0};
 }
 
-TEST_F(PreferencesTest, AFileWithoutReadableProgressGivesWayToTheBackupAndIsNeverOverwritten)
+TEST_F(PreferencesTest, AFileWithoutWholeProgressGivesWayToABackupThatReadsBetterAndIsNeverOverwritten)
 {
+    enum Outcome { Kept, Restored, Damaged, Left };
     struct Case {
         const char* present;
         const char* older;
-        int stars;
+        /// The value of "stars" or "part" that is loaded, or -1.
+        int loaded;
+        Outcome outcome;
         bool presentKeptAside;
-        /// Both are left as they are, and nothing is written.
-        bool left;
+        bool olderKeptAside;
     };
     const Case cases[] = {
-        {R"({"stars": 2})", R"({"foreign": 1})", 2, false, false},
-        {"{}", R"({"stars": 1})", 1, true, false},
-        {R"({"foreign": 1})", R"({"stars": 1})", 1, true, false},
-        {R"({"foreign": 1})", R"({"foreign": 2})", -1, false, true},
-        {"{}", R"({"foreign": 2})", -1, false, true},
-        {R"({"volume": 1})", "{}", -1, false, false},
+        {R"({"stars": 2})", R"({"foreign": 1})", 2, Kept, false, false},
+        {"{}", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"foreign": 1})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"part": 5})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"part": 5})", R"({"part": 3})", 5, Damaged, true, true},
+        {R"({"part": 3})", R"({"part": 5})", 5, Damaged, true, true},
+        {R"({"part": 5})", "{}", 5, Damaged, true, false},
+        {R"({"foreign": 1})", R"({"part": 5})", 5, Damaged, true, true},
+        {R"({"foreign": 1})", R"({"foreign": 2})", -1, Left, false, false},
+        {"{}", R"({"foreign": 2})", -1, Left, false, false},
+        {R"({"volume": 1})", "{}", -1, Kept, false, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.present) + " " + each.older);
@@ -172,19 +183,29 @@ TEST_F(PreferencesTest, AFileWithoutReadableProgressGivesWayToTheBackupAndIsNeve
         Preferences::Open(folder.Path());
         const Preferences::Recovery recovery = Preferences::Recover(FindStars);
 
-        EXPECT_EQ(Preferences::GetInt("stars", -1), each.stars);
-        EXPECT_EQ(recovery.restored, each.stars == 1);
+        EXPECT_EQ(Preferences::GetInt("stars", Preferences::GetInt("part", -1)), each.loaded);
+        EXPECT_EQ(recovery.restored, each.outcome == Restored);
+        EXPECT_EQ(recovery.damaged, each.outcome == Damaged);
         const fs::path aside = file.string() + ".unreadable-1";
-        EXPECT_EQ(recovery.keptAside, std::vector(each.presentKeptAside ? 1 : 0, aside));
-        const std::vector<fs::path> left = each.left ? std::vector{file, backup} : std::vector<fs::path>();
+        const fs::path olderAside = backup.string() + ".unreadable-1";
+        std::vector<fs::path> keptAside;
+        if (each.presentKeptAside)
+            keptAside.push_back(aside);
+        if (each.olderKeptAside)
+            keptAside.push_back(olderAside);
+        EXPECT_EQ(recovery.keptAside, keptAside);
+        const std::vector<fs::path> left = each.outcome == Left ? std::vector{file, backup} : std::vector<fs::path>();
         EXPECT_EQ(recovery.unreadable, left);
-        EXPECT_EQ(Preferences::Keys().empty(), each.left);
+        EXPECT_EQ(Preferences::Keys().empty(), each.outcome == Left);
 
         EXPECT_TRUE(SaveStars(3) && SaveStars(4));
         if (each.presentKeptAside) {
             EXPECT_EQ(Files::Read(aside), each.present);
         }
-        if (each.left) {
+        if (each.olderKeptAside) {
+            EXPECT_EQ(Files::Read(olderAside), each.older);
+        }
+        if (each.outcome == Left) {
             EXPECT_TRUE(Files::Read(file) == each.present && Files::Read(backup) == each.older);
         } else {
             EXPECT_EQ(StarsAfterCrash(), 4);

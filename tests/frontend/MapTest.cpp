@@ -1,5 +1,7 @@
 #include "core/EventManager.h"
 #include "engine/Engine.h"
+#include "engine/io/Localization.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Call.h"
@@ -10,6 +12,7 @@
 #include "frontend/title/LoginKind.h"
 #include "platform/LocalPlatform.h"
 #include "state/DataManager.h"
+#include "state/UserSaveData.h"
 #include "support/CapturedLog.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +155,16 @@ TEST_F(WorldMap, TheVipCardCountsDownOnlyForDaysThatHavePassed)
     }
 }
 
+TEST_F(WorldMap, TheVipCardStopsAtNoDaysLeft)
+{
+    GameStatic::vipExpire = 2;
+    GameStatic::DayVIP = GameStatic::DayVipPurchase = DateTime(2030, 3, 14);
+    ArriveOn("2030-03-28T10:00:00");
+    EXPECT_EQ(Preferences::GetInt("VIPExpire", -1), 0);
+    Press("OnClickVIPCard");
+    EXPECT_TRUE(Shows("Your VIP expires in: 0 days."));
+}
+
 TEST_F(WorldMap, TheOffersThatTheMapLacksOnlyClick)
 {
     Enter("map");
@@ -266,6 +279,25 @@ TEST_F(SignInDialog, AnUnreadCloudSaveLeavesTheAccountAndTheProgressAlone)
         EXPECT_EQ(GameStatic::Diamond(), 77);
         EXPECT_FALSE(World::Current().FindNamed("SignInDialog")->Find("Busy")->IsActiveSelf()) << reply.body;
     }
+}
+
+TEST_F(SignInDialog, ACloudSaveThatLacksRecordsIsRefusedAndThePlayerToldSo)
+{
+    const CapturedLog log;
+    WinStages(20);
+    UserSaveData cloud = UserSaveData::Capture();
+    cloud.StagePrefs.resize(3);
+    AnswerWith({200, cloud.ToText()});
+    for (const Language language : {Language::English, Language::Vietnamese}) {
+        Localization::SetCurrentLanguage(language);
+        Enter("menu");
+        Press("OnClickLogin");
+        Press("LoginWithGoogle");
+        EXPECT_EQ(World::Current().SceneName(), "menu");
+        EXPECT_EQ(std::ranges::count(GameStatic::StagePrefs, 1, &StagePrefs::unlock), 21);
+        EXPECT_TRUE(Shows(Localization::Get("cloudSaveRefused"))) << Localization::Get("cloudSaveRefused");
+    }
+    EXPECT_TRUE(Localization::Has("cloudSaveRefused", Language::Vietnamese));
 }
 
 TEST_F(SignInDialog, ANewAccountGetsTheLocalProgressAndAGuestKeepsTheEarlierOne)

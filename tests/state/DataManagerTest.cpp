@@ -175,7 +175,6 @@ TEST_F(DataManagerTest, NoDamagedEntryCostsAnotherOrLeavesAnArrayShort)
 TEST_F(DataManagerTest, LoadedValuesAreBroughtIntoRangeAndOneBadRecordSparesTheOthers)
 {
     Launch();
-    GameStatic::heroSelected = 12;
     GameStatic::Vip = -3;
     GameStatic::SoldierPrefs[1].m_type = 99;
     GameStatic::SoldierPrefs.emplace_back(7, "Stranger", 3, 1, 1, 0);
@@ -184,7 +183,6 @@ TEST_F(DataManagerTest, LoadedValuesAreBroughtIntoRangeAndOneBadRecordSparesTheO
         StoreTextArray(EncryptString("HeroPrefs"),
                        {"????", EncryptString(R"({"m_soul":4,"m_level":900,"m_skill":-1})")});
     });
-    EXPECT_EQ(GameStatic::heroSelected, 6);
     EXPECT_EQ(GameStatic::Vip, 0);
     EXPECT_EQ(GameStatic::SoldierPrefs[1].m_type, 2);
     EXPECT_EQ(GameStatic::SoldierPrefs.at(20).m_type, 0);
@@ -192,6 +190,24 @@ TEST_F(DataManagerTest, LoadedValuesAreBroughtIntoRangeAndOneBadRecordSparesTheO
     ASSERT_EQ(GameStatic::HeroPrefs.size(), 7);
     EXPECT_EQ(GameStatic::HeroPrefs[0], HeroPrefs(90001, 1, 1, 0, 0));
     EXPECT_EQ(GameStatic::HeroPrefs[1], HeroPrefs(90002, 0, 60, 0, 4));
+}
+
+TEST_F(DataManagerTest, TheHeroWhoFightsIsOneThePlayerOwns)
+{
+    Launch();
+    GameStatic::HeroPrefs[3].m_unlock = 1;
+    const std::pair<int, int> cases[] = {{9, 0}, {6, 0}, {-1, 0}, {3, 3}, {2, 0}};
+    for (const auto& [selected, fights] : cases) {
+        GameStatic::heroSelected = selected;
+        DataManager::SaveGame();
+        DataManager::LoadGame();
+        EXPECT_EQ(GameStatic::heroSelected, fights) << "saved " << selected;
+
+        UserSaveData cloud = UserSaveData::Capture();
+        cloud.heroSelected = selected;
+        cloud.Restore();
+        EXPECT_EQ(GameStatic::heroSelected, fights) << "restored " << selected;
+    }
 }
 
 TEST_F(DataManagerTest, BlankRecordsPastTheFirstStartAreDroppedAndCountsLeftRoomToGrow)
@@ -214,31 +230,125 @@ TEST_F(DataManagerTest, BlankRecordsPastTheFirstStartAreDroppedAndCountsLeftRoom
         EXPECT_TRUE(value >= 0 && value <= std::numeric_limits<int>::max() / 2) << value;
 }
 
-TEST_F(DataManagerTest, AFileWithoutASaveGivesWayToTheBackupWhichStaysUntilTheNextGoodSave)
+/// The file's entries with those not named in `kept` taken away, or, with `garble`, with their values garbled.
+std::string Damaged(const std::filesystem::path& file, bool garble, std::initializer_list<std::string_view> kept = {})
 {
-    Launch();
-    for (int stage = 0; stage < 60; ++stage)
-        GameStatic::StagePrefs[stage].level = kStarsPerStage;
-    GameStatic::SetDiamond(5000);
-    for (int save = 0; save < 2; ++save) {
-        DataManager::SaveGame();
-        ++GameStatic::TrackingWined;
-        game.Steps();
+    const Json stored = Json::Parse(Files::Read(file).value(), "preferences");
+    Json::Object entries;
+    for (const Json::Member& entry : stored.AsObject()) {
+        if (std::ranges::any_of(kept, [&entry](std::string_view name) { return entry.first == EncryptString(name); }))
+            entries.push_back(entry);
+        else if (garble)
+            entries.emplace_back(entry.first, Json("garbled"));
     }
-    const std::filesystem::path file = game.DataFolder() / "preferences.json";
-    const auto damage = [&] {
-        Files::Replace(file, "{}");
-        Preferences::Open(game.DataFolder());
-    };
-    Relaunch(damage);
-    EXPECT_EQ(GameStatic::Diamond(), 5000);
-    EXPECT_EQ(GameStatic::StagePrefs[59].level, kStarsPerStage);
-    EXPECT_EQ(Files::Read(file.string() + ".unreadable-1"), "{}");
-    EXPECT_TRUE(Shows("the one before it was loaded"));
+    return Json(std::move(entries)).Dump(true);
+}
 
-    game.Steps();
-    Relaunch(damage);
-    EXPECT_EQ(GameStatic::Diamond(), 5000);
+class DamagedSaveTest : public DataManagerTest {
+protected:
+    /// Sixty stages won and 5000 diamonds, saved twice, so that the backup holds them as well.
+    void PlayLate()
+    {
+        Launch();
+        for (int stage = 0; stage < 60; ++stage)
+            GameStatic::StagePrefs[stage].level = kStarsPerStage;
+        GameStatic::SetDiamond(5000);
+        for (int save = 0; save < 2; ++save) {
+            DataManager::SaveGame();
+            ++GameStatic::TrackingWined;
+            game.Steps();
+        }
+    }
+
+    /// Starts again on these files; an empty text stands for a file that is not there.
+    void RelaunchOn(const std::string& present, const std::string& older)
+    {
+        Relaunch([&] {
+            for (const auto& [path, text] : {std::pair(file, present), std::pair(backup, older)}) {
+                if (text.empty())
+                    std::filesystem::remove(path);
+                else
+                    Files::Replace(path, text);
+            }
+            Preferences::Open(game.DataFolder());
+        });
+    }
+
+    static bool LoadedTheLateSave()
+    {
+        return GameStatic::Diamond() == 5000 && GameStatic::StagePrefs[59].level == kStarsPerStage &&
+               GameStatic::StagePrefs[60].level == 0;
+    }
+
+    const std::filesystem::path file = game.DataFolder() / "preferences.json";
+    const std::filesystem::path backup = file.string() + ".bak";
+};
+
+TEST_F(DamagedSaveTest, AFileThatDoesNotReadWholeGivesWayToTheBackupWhichStaysUntilTheNextGoodSave)
+{
+    PlayLate();
+    const std::pair<const char*, std::function<std::string()>> damages[] = {
+        {"emptied", [] { return "{}"; }},
+        {"every value garbled", [this] { return Damaged(file, true); }},
+        {"all entries but one gone", [this] { return Damaged(file, false, {"Potion"}); }},
+    };
+    int number = 0;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const std::string damaged = damage();
+        const std::optional<std::string> older = Files::Read(backup);
+        RelaunchOn(damaged, older.value());
+        EXPECT_TRUE(LoadedTheLateSave());
+        const std::filesystem::path aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
+        EXPECT_EQ(Files::Read(aside), damaged);
+        EXPECT_TRUE(Shows("the one before it was loaded"));
+        EXPECT_TRUE(Shows(aside.string()));
+
+        DataManager::SaveGame();
+        game.Steps();
+        EXPECT_EQ(Files::Read(backup), older);
+    }
+}
+
+TEST_F(DamagedSaveTest, WhenNoBackupReadsBetterWhatReadsIsLoadedAndTheDamagedFilesAreKeptAside)
+{
+    PlayLate();
+    const std::string lateAndGarbled = Damaged(file, true, {"Diamond", "StagePrefs"});
+    const std::string starsAlone = Damaged(file, false, {"Star"});
+    const struct {
+        const char* name;
+        std::string present;
+        std::string older;
+        bool late;
+    } cases[] = {
+        {"the file reads better", lateAndGarbled, starsAlone, true},
+        {"the backup reads better", starsAlone, lateAndGarbled, true},
+        {"no backup", lateAndGarbled, "", true},
+        {"both read alike", starsAlone, starsAlone, false},
+    };
+    int number = 0;
+    int olderNumber = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        RelaunchOn(each.present, each.older);
+        EXPECT_EQ(LoadedTheLateSave(), each.late);
+        EXPECT_EQ(GameStatic::DaySaved, 1);
+        EXPECT_TRUE(Shows("what could be read was loaded"));
+        const std::filesystem::path aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
+        EXPECT_TRUE(Shows(aside.string()));
+        EXPECT_EQ(Files::Read(aside), each.present);
+        EXPECT_EQ(Shows(backup.string() + ".unreadable"), !each.older.empty());
+        if (!each.older.empty()) {
+            EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", backup.string(), ++olderNumber)), each.older);
+        }
+
+        // What was loaded is saved whole, and the next start reads it without a word.
+        game.Steps();
+        Relaunch();
+        EXPECT_EQ(LoadedTheLateSave(), each.late);
+        EXPECT_FALSE(Shows("Progress"));
+        EXPECT_EQ(Files::Read(aside), each.present);
+    }
 }
 
 TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsLeftAsItIsAndThePlayerIsToldSo)

@@ -58,6 +58,9 @@ public:
     Awaiter operator co_await() & { return {request.Done(), this}; }
     Awaiter operator co_await() && = delete;
 
+    /// Failed because the server's answer could not be read, rather than for want of one.
+    bool Malformed() const { return malformed; }
+
 private:
     void Finish()
     {
@@ -66,11 +69,13 @@ private:
             return;
         }
         static_cast<Reply<T>&>(*this) = reader(request.Text());
-        if (this->Failed())
+        malformed = this->Failed();
+        if (malformed)
             Log::Error("{}: the reply is malformed", action);
     }
 
     std::string action;
+    bool malformed = false;
     WebRequest request;
     Reader reader;
 };

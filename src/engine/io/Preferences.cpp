@@ -95,18 +95,18 @@ std::optional<Entries> LoadOrMoveAside(const fs::path& file)
     }
 }
 
-Holding Judge(Entries& entries, Holding (*judge)())
+Judgement Judge(Entries& entries, Judgement (*judge)())
 {
     std::swap(entries, store.entries);
-    const Holding holding = judge();
+    const Judgement judgement = judge();
     std::swap(entries, store.entries);
-    return holding;
+    return judgement;
 }
 
 void MoveAside(const fs::path& file, Holding holding)
 {
-    MoveAside(file, fmt::format("{} holds {} progress", file.string(),
-                                holding == Holding::Unreadable ? "no readable" : "no"));
+    constexpr std::array<std::string_view, 4> kWhatItHolds = {"no", "no readable", "damaged", "whole"};
+    MoveAside(file, fmt::format("{} holds {} progress", file.string(), kWhatItHolds.at(static_cast<size_t>(holding))));
 }
 
 void LoadBackup(Entries entries)
@@ -154,6 +154,17 @@ std::string GetString(std::string_view key, std::string_view fallback)
 {
     return GetOr(key, std::string(fallback));
 }
+
+template <class T>
+bool Holds(std::string_view key)
+{
+    const auto entry = store.entries.find(key);
+    return entry != store.entries.end() && std::holds_alternative<T>(entry->second);
+}
+
+template bool Holds<int>(std::string_view key);
+template bool Holds<float>(std::string_view key);
+template bool Holds<std::string>(std::string_view key);
 
 std::vector<std::string> Keys()
 {
@@ -222,23 +233,36 @@ void Open(const fs::path& folder)
         LoadBackup(std::move(*backup));
 }
 
-Recovery Recover(Holding (*judge)())
+Recovery Recover(Judgement (*judge)())
 {
-    const Holding holding = judge();
-    Recovery recovery{.keptAside = {}, .restored = store.fromBackup && holding == Holding::Readable, .unreadable = {}};
+    Recovery recovery;
     const fs::path backup = BackupOf(store.file);
-    if (holding != Holding::Readable && !store.fromBackup) {
+    const Judgement present = judge();
+    if (store.fromBackup) {
+        // The file itself could not be parsed, and has been moved aside already.
+        recovery.restored = present.holding == Holding::Whole;
+        recovery.damaged = present.holding == Holding::Damaged;
+        if (recovery.damaged)
+            MoveAside(backup, present.holding);
+        else if (present.holding == Holding::Unreadable)
+            recovery.unreadable = {backup};
+    } else if (present.holding != Holding::Whole) {
         std::optional<Entries> older = LoadOrMoveAside(backup);
-        const Holding olderHolding = older ? Judge(*older, judge) : Holding::Nothing;
-        if (olderHolding == Holding::Readable) {
-            MoveAside(store.file, holding);
-            LoadBackup(std::move(*older));
-            recovery.restored = true;
-        } else if (holding == Holding::Unreadable || olderHolding == Holding::Unreadable) {
+        const Judgement olderJudgement = older ? Judge(*older, judge) : Judgement();
+        const Judgement& better = std::max(present, olderJudgement);
+        if (better.holding >= Holding::Damaged) {
+            MoveAside(store.file, present.holding);
+            recovery.restored = olderJudgement.holding == Holding::Whole;
+            recovery.damaged = !recovery.restored;
+            if (recovery.damaged && olderJudgement.holding != Holding::Nothing)
+                MoveAside(backup, olderJudgement.holding);
+            if (olderJudgement > present)
+                LoadBackup(std::move(*older));
+            // What is loaded goes back to a file at once, since none of the files that it came from stays in place.
+            store.changed = true;
+        } else if (better.holding == Holding::Unreadable) {
             recovery.unreadable = {store.file, backup};
         }
-    } else if (holding == Holding::Unreadable) {
-        recovery.unreadable = {backup};
     }
     std::erase_if(recovery.unreadable, [](const fs::path& file) { return !fs::exists(file); });
     if (!recovery.unreadable.empty()) {

@@ -13,6 +13,9 @@ bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// Whether the key holds a value of that kind: int, float or std::string.
+template <class T>
+bool Holds(std::string_view key);
 /// In alphabetical order.
 std::vector<std::string> Keys();
 
@@ -32,23 +35,36 @@ const std::string& SaveFailure();
 /// cannot be moved, since the next save would overwrite it.
 void Open(const std::filesystem::path& folder);
 
-/// What a file holds of the progress that its user keeps in the store.
-enum class Holding { Nothing, Readable, Unreadable };
+/// What a file holds of the progress that its user keeps in the store, from the least worth to the most: none; some,
+/// but none that this user can read; some that reads, but not all; all of it.
+enum class Holding { Nothing, Unreadable, Damaged, Whole };
+
+/// How a file reads. Of two, the greater reads better: by what it holds, and then by the number of entries that read.
+struct Judgement {
+    Holding holding = Holding::Nothing;
+    int entriesRead = 0;
+
+    auto operator<=>(const Judgement&) const = default;
+};
 
 struct Recovery {
     /// The files that were moved aside since the store was opened.
     std::vector<std::filesystem::path> keptAside;
-    /// The backup's progress was loaded.
+    /// The backup's progress was loaded whole.
     bool restored = false;
+    /// What was loaded is damaged, and is what could be read of the better of the two files.
+    bool damaged = false;
     /// The files whose progress cannot be read, left as they are while the store is written nowhere.
     std::vector<std::filesystem::path> unreadable;
 };
 
 /// Judges what was opened, and then the backup, by `judge`, which reads the store as usual and is shown each file in
-/// turn. A file that holds no readable progress while the backup does is moved aside, as an unreadable file is, and
-/// the backup is loaded. When neither can be read but one holds progress, the store starts empty and is written
-/// nowhere, so that both stay as they are. Throws when a file cannot be moved.
-Recovery Recover(Holding (*judge)());
+/// turn. A file that does not hold its progress whole while the backup does is moved aside, as an unreadable file is,
+/// and the backup is loaded. When neither is whole, the one that reads better is loaded, and both are moved aside, so
+/// that no later save overwrites what could not be read. When neither holds progress that can be read but one holds
+/// some, the store starts empty and is written nowhere, so that both stay as they are. Throws when a file cannot be
+/// moved.
+Recovery Recover(Judgement (*judge)());
 /// Saves, and leaves an empty store that is written nowhere.
 void Close();
 

@@ -52,7 +52,7 @@ void DailyReset::PayVip(DateTime today)
     // Restored progress has no date, and a date in the future must not lengthen the card.
     const bool countable = counted.IsSet() && counted < today;
     const int days = countable ? static_cast<int>(duration_cast<std::chrono::days>(today - counted).count()) : 0;
-    GameStatic::vipExpire -= days;
+    GameStatic::vipExpire = std::max(GameStatic::vipExpire - days, 0);
     SceneWidget::VIPReward(days > 0);
     DataManager::SaveDayVIP(today);
 }

@@ -54,7 +54,8 @@ private:
         auto save = GameServer::GetUserData(userID);
         co_await save;
         if (save.Failed()) {
-            GiveUp();
+            // A cloud save that cannot be restored whole is no network trouble, and trying again would not help.
+            GiveUp(save.Malformed() ? Localization::Get("cloudSaveRefused") : GameServer::kNetworkFailureText);
             co_return;
         }
 
@@ -79,16 +80,16 @@ private:
         co_await created;
         if (created.Failed()) {
             StoreLogin(LoginKind::None);
-            GiveUp();
+            GiveUp(GameServer::kNetworkFailureText);
         } else {
             EnterMap();
         }
     }
 
-    void GiveUp()
+    void GiveUp(const std::string& reason)
     {
         _loadingDialog->SetActive(false);
-        Utils::ShowToast(GameServer::kNetworkFailureText);
+        Utils::ShowToast(reason);
     }
 
     static void EnterMap() { Dialog_Loading::ChangeScene("map"); }
