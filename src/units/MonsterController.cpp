@@ -155,7 +155,7 @@ void MonsterController::DoExplosive()
     atkRange = kBomberReach;
     // Every hit below the mark lights the fuse again, but the bomber runs only twice as fast.
     if (!std::exchange(isBomb, true))
-        moveSpeed *= 2;
+        SetOwn(Stat::Walk, 2 * moveSpeed);
     currentState = State::Standing;
 }
 
