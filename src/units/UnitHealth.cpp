@@ -94,7 +94,7 @@ void CountKill(Attacker attacker)
     const int id = attacker.value_or(0);
     if (id == kTowerAttackerId)
         ++GameStatic::TrackingEnemiesDestroyedByTower;
-    else if (IsSummonable(static_cast<EnumID::SoldierID>(id)) && id <= static_cast<int>(EnumID::SoldierID::ID_63001))
+    else if (IsSummonable(static_cast<EnumID::SoldierID>(id)))
         ++GameStatic::TrackingEnemiesDestroyedBySoldier;
     else if (id >= static_cast<int>(EnumID::PlayerID::ID_90001) && id <= static_cast<int>(EnumID::PlayerID::ID_90007))
         ++GameStatic::TrackingEnemiesDestroyedByHero;

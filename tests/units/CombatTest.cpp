@@ -56,6 +56,30 @@ TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictimOrAC
     EXPECT_EQ(Lost(*victim) + Lost(*near) + Lost(*far) + Lost(*soldier), 70);
 }
 
+TEST_F(Combat, AKillByAnyOfTheFifteenSummonableSoldiersCountsForTheSoldiersAlone)
+{
+    const auto bySoldier = [](int id, bool splash) {
+        const int before = GameStatic::TrackingEnemiesDestroyedBySoldier;
+        const auto monster = Monster(11001);
+        if (splash)
+            monster->iHealth->ApplyDamageToNeighbourOject(id, monster->hp, 0.1f);
+        else
+            monster->iHealth->ApplyDamage(id, monster->hp);
+        EXPECT_TRUE(monster->isDead) << id;
+        return GameStatic::TrackingEnemiesDestroyedBySoldier - before;
+    };
+    for (const int line : {61, 62, 63}) {
+        for (int rank = 1; rank <= 5; ++rank) {
+            const int id = line * 1000 + rank;
+            EXPECT_EQ(bySoldier(id, false), 1) << id;
+            EXPECT_EQ(bySoldier(id, true), 1) << id;
+        }
+    }
+    // The castle's squad and the summons, the bear among them, count for nobody.
+    for (const int id : {50001, 51001, 53008, 61016, 61020, 62006, 62007, 62008})
+        EXPECT_EQ(bySoldier(id, false), 0) << id;
+}
+
 TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
 {
     const int gold = GameStatic::CurrentGold();
@@ -70,7 +94,7 @@ TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
     EXPECT_EQ(GameStatic::CurrentGold(), gold + reward);
     EXPECT_EQ(GameStatic::TrackingEnemiesDestroyed, 7);
     EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedByTower, 1);
-    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, 2);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, 3);
     EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedByHero, 1);
 
     Director().LockMission(MissionKind::kNoKillGold);
