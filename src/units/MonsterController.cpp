@@ -43,7 +43,7 @@ void MonsterController::OnObjectReuse()
     if (cdSkill > 0)
         cdSkill *= Random::Range(0.5f, 1.5f);
     killReward = data.killReward;
-    isBomb = false;
+    isBomb = isSkill13014 = false;
     navAgent->closerPointOnInvalid = true;
     gameManager->minimapController->AddObjectBToMap(&Object());
 }

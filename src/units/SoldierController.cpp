@@ -133,7 +133,7 @@ void SoldierController::OnObjectReuse()
     FindNewTarget();
     probIndex = 0;
     timeElapsed = cdSkill;
-    isReflect = isRecoverHp = isImportal = isGodFire = false;
+    isReflect = isRecoverHp = isImportal = isGodFire = isShield = false;
     // The summon of a hypnotised soldier is hypnotised before its first frame.
     isHypnotize = effects.IsRunning(Status::Hypnotize);
     if (!GameStatic::isPVPMode) {

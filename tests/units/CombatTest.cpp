@@ -282,6 +282,43 @@ TEST_F(Combat, ALightBulletIsGoneSoonAfterAHitAndFadesAfterAMiss)
     }
 }
 
+TEST_F(Combat, TheHolyWarriorsShieldAndTheHermitsShellComeBackInEveryPooledLife)
+{
+    for (const std::string path : {"npc/summoner/61002", "npc/monster/13014"}) {
+        SCOPED_TRACE(path);
+        // A pool of its own with one copy, so that the second life is that of the same object.
+        const auto source = Read<TemplateRef>(Content::Adopt(R"({ "name": "twice", "extends": ")" + path + "\" }"));
+        PoolManager::instance()->CreatePool(source, 1);
+        Ref<Fighter> earlier;
+        for (int life = 0; life < 2; ++life) {
+            SCOPED_TRACE(life);
+            Ref<Fighter> unit;
+            std::function<bool()> isGuarded;
+            Action kill;
+            if (path.ends_with("61002")) {
+                const auto warrior = PoolManager::instance()->Reuse<SoldierController>(source, At({}));
+                Director().AddToSoldierContainer(&warrior->Object());
+                isGuarded = [warrior] { return warrior->isImportal; };
+                kill = [warrior] { warrior->Dead(); };
+                unit = warrior;
+            } else {
+                const auto hermit = Enemy<MonsterController>(source);
+                isGuarded = [hermit, armor = hermit->armor] { return hermit->armor == 2 * armor; };
+                kill = [hermit] { hermit->Dead(); };
+                unit = hermit;
+            }
+            ASSERT_TRUE(life == 0 || unit == earlier);
+            earlier = unit;
+            Steps();
+            unit->currentHp = unit->hp * 0.3f;
+            unit->AsUnit().iHealth->ApplyDamage(0);
+            EXPECT_TRUE(Until(isGuarded, 1.5f));
+            kill();
+            ASSERT_TRUE(Until([&] { return !unit->AsUnit().Object().IsActive(); }, 5));
+        }
+    }
+}
+
 TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
 {
     const auto source = TemplateRef::Load("npc/monster/egg");
