@@ -4,6 +4,7 @@
 #include "units/Contracts.h"
 
 #include <optional>
+#include <string>
 
 namespace qv {
 
@@ -35,6 +36,12 @@ void ForEachVictim(Vec2 center, float radius, LayerMask layers, std::string_view
         if (const auto health = object.GetComponent<IHealth>())
             action(object, *health);
     }
+}
+
+/// Hurts each object in a circle that has the tag and can be hurt. The tag is copied, since a death can change it.
+inline void HurtAround(Vec2 center, float radius, LayerMask layers, std::string tag, Attacker attacker, float damage)
+{
+    ForEachVictim(center, radius, layers, tag, [&](SceneObject&, IHealth& health) { Hurt(health, attacker, damage); });
 }
 
 } // namespace qv

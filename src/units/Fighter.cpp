@@ -34,10 +34,7 @@ void Fighter::Flip()
 
 void Fighter::SplashOwnSide(Attacker attacker, float damage, float radius) const
 {
-    // The tag is copied because a death can change a hypnotised unit's side.
-    const std::string tag = selfTag;
-    ForEachVictim(unit.centerPoint(), radius, selfLayerMask, tag,
-                  [&](SceneObject&, IHealth& health) { Hurt(health, attacker, damage); });
+    HurtAround(unit.centerPoint(), radius, selfLayerMask, selfTag, attacker, damage);
 }
 
 void Fighter::FindBody(int totalVerticalRays)

@@ -325,8 +325,7 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
     const auto spiders = [] { return World::Current().FindAll<MonsterController>().size(); };
     const auto smashed = Enemy<SpiderEgg>(source);
     smashed->ApplyDamage(61001, kDummyHp);
-    EXPECT_FALSE(smashed->isDead);
-    smashed->ApplyDamage(kDummyHp);
+    EXPECT_TRUE(smashed->isDead);
     ASSERT_TRUE(Until([&] { return !smashed->Object().IsActive(); }));
     EXPECT_EQ(spiders(), 0);
 
@@ -338,6 +337,28 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
     EXPECT_EQ(egg->centerPoint(), Vec2(egg->Position()));
     ASSERT_TRUE(Until([&] { return !egg->Object().IsActive(); }));
     EXPECT_EQ(spiders(), 10);
+}
+
+TEST_F(Combat, EverySoldiersBlowsHurtAnEgg)
+{
+    const auto source = TemplateRef::Load("npc/monster/egg");
+    for (const int id : {51001, 61001, 61004, 62001, 63001, 63003}) {
+        SCOPED_TRACE(id);
+        const auto egg = Enemy<SpiderEgg>(source, {1, 0});
+        const auto soldier = Soldier(id);
+        EXPECT_TRUE(Until([&] { return egg->currentHp < egg->hp; }, 7.4f));
+        // Smashed, it lets no spiders out to fight the next soldier.
+        egg->ApplyDamage(kDummyHp);
+        soldier->Dead();
+        ASSERT_TRUE(Until([&] { return !egg->Object().IsActive() && !soldier->Object().IsActive(); }, 5));
+    }
+
+    // A blow on the egg splashes the monsters beside it too.
+    const auto egg = Enemy<SpiderEgg>(source);
+    const auto beside = DummyMonster({0.05f, 0});
+    egg->ApplyDamageToNeighbourOject(61001, 20, 0.1f);
+    EXPECT_EQ(egg->hp - egg->currentHp, 20);
+    EXPECT_EQ(Lost(*beside), 20);
 }
 
 TEST_F(Combat, ABossGuardsItsSpotUntilTheLastWaveAndThenHunts)
