@@ -5,6 +5,7 @@
 #include "units/Sides.h"
 
 #include <optional>
+#include <string>
 
 namespace qv {
 
@@ -52,6 +53,12 @@ void ForEachShotVictim(Vec2 center, float radius, const BattleSide& side, std::s
         if (const auto health = object.GetComponentInParent<IHealth>())
             action(object, *health);
     }
+}
+
+/// Hurts each object in a circle that has the tag and can be hurt. The tag is copied, since a death can change it.
+inline void HurtAround(Vec2 center, float radius, LayerMask layers, std::string tag, Attacker attacker, float damage)
+{
+    ForEachVictim(center, radius, layers, tag, [&](SceneObject&, IHealth& health) { Hurt(health, attacker, damage); });
 }
 
 } // namespace qv

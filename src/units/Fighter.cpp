@@ -9,6 +9,8 @@
 #include "state/Constant.h"
 #include "state/GameStatic.h"
 
+#include <stdexcept>
+
 namespace qv {
 namespace {
 
@@ -32,10 +34,7 @@ void Fighter::Flip()
 
 void Fighter::SplashOwnSide(Attacker attacker, float damage, float radius) const
 {
-    // The tag is copied because a death can change a hypnotised unit's side.
-    const std::string tag = selfTag;
-    ForEachVictim(unit.centerPoint(), radius, selfLayerMask, tag,
-                  [&](SceneObject&, IHealth& health) { Hurt(health, attacker, damage); });
+    HurtAround(unit.centerPoint(), radius, selfLayerMask, selfTag, attacker, damage);
 }
 
 void Fighter::FindBody(int totalVerticalRays)
@@ -83,16 +82,71 @@ void Fighter::TakeOwnValues()
     effects.UndoAll();
 }
 
+void Fighter::SetOwn(Stat stat, float value)
+{
+    switch (stat) {
+    case Stat::Clips:
+        throw std::logic_error("the clips of a unit have no speed of their own");
+    case Stat::LookAhead:
+        own.lookAhead = value;
+        break;
+    case Stat::Walk:
+        moveSpeed = value;
+        break;
+    case Stat::AttackGap:
+        own.attackGap = value;
+        break;
+    case Stat::Armor:
+        own.armor = TruncateToInt(value);
+        break;
+    case Stat::Atk:
+        own.atk = TruncateToInt(value);
+        break;
+    case Stat::AtkMin:
+        own.atkMin = TruncateToInt(value);
+        break;
+    case Stat::AtkMax:
+        own.atkMax = TruncateToInt(value);
+        break;
+    }
+    ShowChange(stat);
+}
+
 void Fighter::ShowChanges()
 {
-    animator->speed = effects.Changed(Stat::Clips, 1);
-    navAgent->lookAheadDistance = effects.Changed(Stat::LookAhead, own.lookAhead);
-    navAgent->maxSpeed = effects.Changed(Stat::Walk, moveSpeed);
-    atkSpeed = effects.Changed(Stat::AttackGap, own.attackGap);
-    armor = ChangedWhole(Stat::Armor, own.armor);
-    atk = ChangedWhole(Stat::Atk, own.atk);
-    atkMin = ChangedWhole(Stat::AtkMin, own.atkMin);
-    atkMax = ChangedWhole(Stat::AtkMax, own.atkMax);
+    for (const Stat stat : {Stat::Clips, Stat::LookAhead, Stat::Walk, Stat::AttackGap, Stat::Armor, Stat::Atk,
+                            Stat::AtkMin, Stat::AtkMax})
+        ShowChange(stat);
+}
+
+void Fighter::ShowChange(Stat stat)
+{
+    switch (stat) {
+    case Stat::Clips:
+        animator->speed = effects.Changed(stat, 1);
+        break;
+    case Stat::LookAhead:
+        navAgent->lookAheadDistance = effects.Changed(stat, own.lookAhead);
+        break;
+    case Stat::Walk:
+        navAgent->maxSpeed = effects.Changed(stat, moveSpeed);
+        break;
+    case Stat::AttackGap:
+        atkSpeed = effects.Changed(stat, own.attackGap);
+        break;
+    case Stat::Armor:
+        armor = ChangedWhole(stat, own.armor);
+        break;
+    case Stat::Atk:
+        atk = ChangedWhole(stat, own.atk);
+        break;
+    case Stat::AtkMin:
+        atkMin = ChangedWhole(stat, own.atkMin);
+        break;
+    case Stat::AtkMax:
+        atkMax = ChangedWhole(stat, own.atkMax);
+        break;
+    }
 }
 
 int Fighter::ChangedWhole(Stat stat, int ownValue) const
@@ -138,8 +192,7 @@ void Fighter::FaceWalkingDirection()
 
 void Fighter::SetAvoidance(float lookAhead, float radius)
 {
-    own.lookAhead = lookAhead;
-    navAgent->lookAheadDistance = effects.Changed(Stat::LookAhead, lookAhead);
+    SetOwn(Stat::LookAhead, lookAhead);
     navAgent->avoidRadius = radius;
 }
 

@@ -31,6 +31,9 @@ public:
     void SplashOwnSide(Attacker attacker, float damage, float radius) const;
     /// Takes its present statistics as its own, with no effect changing them: the last step of a set-up.
     void TakeOwnValues();
+    /// Gives it a new value of its own after its set-up, which shows at once with the changes of the effects in
+    /// place. Its clips have no speed of their own to change.
+    void SetOwn(Stat stat, float value);
     /// Multiplies the speeds of its clips and of its walk, and its look-ahead, while that effect runs.
     void ChangePace(Status status, float factor);
 
@@ -50,6 +53,7 @@ public:
     float atkRange = 0;
     /// Seconds between attacks.
     float atkSpeed = 0;
+    /// Its own walking speed, before any effect: SetOwn changes it.
     float moveSpeed = 0;
 
     Ref<SceneObject> target;
@@ -116,6 +120,8 @@ private:
     void calculateDistanceBetweenRays(int totalVerticalRays);
     /// Sets the values that effects change from its own ones and the changes in place.
     void ShowChanges();
+    /// The same for one of them.
+    void ShowChange(Stat stat);
     int ChangedWhole(Stat stat, int own) const;
 
     Unit& unit;

@@ -43,7 +43,7 @@ void MonsterController::OnObjectReuse()
     if (cdSkill > 0)
         cdSkill *= Random::Range(0.5f, 1.5f);
     killReward = data.killReward;
-    isBomb = false;
+    isBomb = isSkill13014 = false;
     navAgent->closerPointOnInvalid = true;
     gameManager->minimapController->AddObjectBToMap(&Object());
 }
@@ -155,7 +155,7 @@ void MonsterController::DoExplosive()
     atkRange = kBomberReach;
     // Every hit below the mark lights the fuse again, but the bomber runs only twice as fast.
     if (!std::exchange(isBomb, true))
-        moveSpeed *= 2;
+        SetOwn(Stat::Walk, 2 * moveSpeed);
     currentState = State::Standing;
 }
 

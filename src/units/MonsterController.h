@@ -39,6 +39,8 @@ public:
     float rangeNormal = 0;
     int killReward = 0;
     bool isBomb = false;
+    /// The hermit has drawn into its shell in this life.
+    bool isSkill13014 = false;
 
 private:
     void OnUpdate() override;

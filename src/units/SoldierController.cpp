@@ -133,7 +133,7 @@ void SoldierController::OnObjectReuse()
     FindNewTarget();
     probIndex = 0;
     timeElapsed = cdSkill;
-    isReflect = isRecoverHp = isImportal = isGodFire = false;
+    isReflect = isRecoverHp = isImportal = isGodFire = isShield = false;
     // No life starts charmed, but in the arena a summon may have followed its charmed parent before its first frame.
     if (!GameStatic::isPVPMode) {
         isHypnotize = false;

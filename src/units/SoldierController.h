@@ -82,6 +82,8 @@ public:
     bool isSpecialAtk = false;
     /// It has reached its target.
     bool hasTarget = false;
+    /// The Holy Warrior has raised his shield in this life.
+    bool isShield = false;
 
 protected:
     /// The first and the last steps of a death, between which the unit leaves its side's list.

@@ -62,6 +62,11 @@ void SpiderEgg::ApplyDamage(float damage)
     }
 }
 
+void SpiderEgg::Splash(Attacker attacker, float damage, float radius) const
+{
+    HurtAround(centerPoint(), radius, Object().GetLayer(), Object().tag, attacker, damage);
+}
+
 void SpiderEgg::EventSkillComplete()
 {
     if (++countEvent >= kPulses)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Schema.h"
+#include "units/Damage.h"
 #include "units/MonsterBase.h"
 
 namespace qv {
@@ -9,7 +10,8 @@ class Animator;
 class HealthBar;
 struct MonsterItemBase;
 
-/// An egg that pulses three times and then hatches ten spiders, unless it is smashed first. Only plain hits hurt it.
+/// An egg that pulses three times and then hatches ten spiders, unless it is smashed first. Every blow hurts it, but
+/// its death counts as nobody's kill, and it cannot be healed.
 class SpiderEgg final : public MonsterBase, public IHealth {
 public:
     static void Describe(Schema<SpiderEgg>& schema);
@@ -19,9 +21,10 @@ public:
     void Dead();
 
     void ApplyDamage(float damage) override;
-    void ApplyDamage(int /*id*/, float /*damage*/) override {}
-    void ApplyDamageToNeighbourOject(float /*damage*/, float /*radius*/) override {}
-    void ApplyDamageToNeighbourOject(int /*id*/, float /*damage*/, float /*radius*/) override {}
+    void ApplyDamage(int /*id*/, float damage) override { ApplyDamage(damage); }
+    /// Hurts the units of its side around it, itself included.
+    void ApplyDamageToNeighbourOject(float damage, float radius) override { Splash({}, damage, radius); }
+    void ApplyDamageToNeighbourOject(int id, float damage, float radius) override { Splash(id, damage, radius); }
     void AdditionHealth(int /*hp*/) override {}
 
     float currentHp = 0;
@@ -29,6 +32,7 @@ public:
     int armor = 0;
 
 private:
+    void Splash(Attacker attacker, float damage, float radius) const;
     void EventSkillComplete();
     void EventDeadTrigger();
     void EventDeadComplete() { Destroy(); }

@@ -81,12 +81,9 @@ private:
     {
         if (unit->selfID == EnumID::SoldierID::ID_62003 && IsBelow(0.45f))
             StartSkill();
-        if (unit->selfID == EnumID::SoldierID::ID_61002 && IsBelow(0.4f) && !std::exchange(isShield, true))
+        if (unit->selfID == EnumID::SoldierID::ID_61002 && IsBelow(0.4f) && !std::exchange(unit->isShield, true))
             StartSkill();
     }
-
-    /// The Holy Warrior has used his shield, which a later pooled life does not get back.
-    bool isShield = false;
 };
 
 void CountKill(Attacker attacker)
@@ -94,7 +91,7 @@ void CountKill(Attacker attacker)
     const int id = attacker.value_or(0);
     if (id == kTowerAttackerId)
         ++GameStatic::TrackingEnemiesDestroyedByTower;
-    else if (IsSummonable(static_cast<EnumID::SoldierID>(id)) && id <= static_cast<int>(EnumID::SoldierID::ID_63001))
+    else if (IsSummonable(static_cast<EnumID::SoldierID>(id)))
         ++GameStatic::TrackingEnemiesDestroyedBySoldier;
     else if (id >= static_cast<int>(EnumID::PlayerID::ID_90001) && id <= static_cast<int>(EnumID::PlayerID::ID_90007))
         ++GameStatic::TrackingEnemiesDestroyedByHero;
@@ -140,12 +137,9 @@ private:
             return;
         if (unit->selfID == EnumID::MonsterID::ID_12012)
             unit->DoExplosive();
-        else if (unit->selfID == EnumID::MonsterID::ID_13014 && !std::exchange(isSkill13014, true))
+        else if (unit->selfID == EnumID::MonsterID::ID_13014 && !std::exchange(unit->isSkill13014, true))
             StartSkill();
     }
-
-    /// It has drawn into its shell, which a later pooled life does not do again.
-    bool isSkill13014 = false;
 };
 
 /// A boss shows neither words nor blood, and cannot be healed.

@@ -1,5 +1,6 @@
 #include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 
@@ -214,14 +215,24 @@ TEST_F(WaveMonsters, TheHurtBomberTakesHisTargetWithHim)
     EXPECT_TRUE(LeavesTheField(bomber));
 }
 
-TEST_F(WaveMonsters, TheHurtBomberRunsTwiceAsFastHoweverOftenHeIsHit)
+TEST_F(WaveMonsters, TheHurtBomberRunsTwiceAsFastFromTheHitOnHoweverOftenHeIsHit)
 {
     const auto bomber = Monster(12012);
     const float speed = bomber->moveSpeed;
+    const auto walk = [&] { return bomber->navAgent->maxSpeed; };
+    EXPECT_FLOAT_EQ(walk(), speed);
     bomber->currentHp = bomber->currentHp / 4;
-    for (int hit = 0; hit < 3; ++hit)
-        bomber->iHealth->ApplyDamage(0);
+    bomber->iHealth->ApplyDamage(0);
     EXPECT_FLOAT_EQ(bomber->moveSpeed, 2 * speed);
+    EXPECT_FLOAT_EQ(walk(), 2 * speed);
+
+    // More hits under a slow: the slow halves the doubled speed, and takes nothing more when it ends.
+    bomber->Slow();
+    for (int hit = 0; hit < 2; ++hit)
+        bomber->iHealth->ApplyDamage(0);
+    EXPECT_FLOAT_EQ(walk(), speed);
+    ASSERT_TRUE(Until([&] { return !bomber->effects.IsRunning(Status::Slow); }, 3.5f));
+    EXPECT_FLOAT_EQ(walk(), 2 * speed);
 }
 
 TEST_F(WaveMonsters, ThingsOfLavaBurstAfterTheirDeath)

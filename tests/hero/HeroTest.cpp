@@ -12,6 +12,7 @@
 #include "state/GameStatic.h"
 #include "units/SoldierBase.h"
 #include "units/SoldierController.h"
+#include "units/SpiderEgg.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST(Hero, EachStrikesTheCastleAndABroadFoeAtItsFullPace)
         field.hero->SetPosition(field.Director().campBPos - Vec3(1.6f, 0.3f, 0));
         foe->AsUnit().iHealth->ApplyDamage(field.kDummyHp);
         EXPECT_TRUE(field.Until([&] { return GameStatic::HpCampB - GameStatic::CurrentHpCampB >= fiveBlows; }, 9));
+    }
+}
+
+TEST(Hero, EachHurtsAnEgg)
+{
+    for (int id = kFirstHeroId; id < kFirstHeroId + kHeroCount; ++id) {
+        SCOPED_TRACE(id);
+        HeroField field(id);
+        field.hero->atkSpeed = field.ownAtkSpeed;
+        field.hero->TakeOwnValues();
+        const auto egg = field.Enemy<SpiderEgg>(TemplateRef::Load("npc/monster/egg"), {1, 0});
+        EXPECT_TRUE(field.Until([&] { return egg->currentHp < egg->hp; }, 5));
     }
 }
 

@@ -82,6 +82,30 @@ TEST_F(Combat, ArmourReducesHitsAndSplashReachesOnlyNearbyFriendsOfTheVictimOrAC
     EXPECT_EQ(Lost(*victim) + Lost(*near) + Lost(*far) + Lost(*soldier), 70);
 }
 
+TEST_F(Combat, AKillByAnyOfTheFifteenSummonableSoldiersCountsForTheSoldiersAlone)
+{
+    const auto bySoldier = [](int id, bool splash) {
+        const int before = GameStatic::TrackingEnemiesDestroyedBySoldier;
+        const auto monster = Monster(11001);
+        if (splash)
+            monster->iHealth->ApplyDamageToNeighbourOject(id, monster->hp, 0.1f);
+        else
+            monster->iHealth->ApplyDamage(id, monster->hp);
+        EXPECT_TRUE(monster->isDead) << id;
+        return GameStatic::TrackingEnemiesDestroyedBySoldier - before;
+    };
+    for (const int line : {61, 62, 63}) {
+        for (int rank = 1; rank <= 5; ++rank) {
+            const int id = line * 1000 + rank;
+            EXPECT_EQ(bySoldier(id, false), 1) << id;
+            EXPECT_EQ(bySoldier(id, true), 1) << id;
+        }
+    }
+    // The castle's squad and the summons, the bear among them, count for nobody.
+    for (const int id : {50001, 51001, 53008, 61016, 61020, 62006, 62007, 62008})
+        EXPECT_EQ(bySoldier(id, false), 0) << id;
+}
+
 TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
 {
     const int gold = GameStatic::CurrentGold();
@@ -96,7 +120,7 @@ TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
     EXPECT_EQ(GameStatic::CurrentGold(), gold + reward);
     EXPECT_EQ(GameStatic::TrackingEnemiesDestroyed, 7);
     EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedByTower, 1);
-    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, 2);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, 3);
     EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedByHero, 1);
 
     Director().LockMission(MissionKind::kNoKillGold);
@@ -284,14 +308,50 @@ TEST_F(Combat, ALightBulletIsGoneSoonAfterAHitAndFadesAfterAMiss)
     }
 }
 
+TEST_F(Combat, TheHolyWarriorsShieldAndTheHermitsShellComeBackInEveryPooledLife)
+{
+    for (const std::string path : {"npc/summoner/61002", "npc/monster/13014"}) {
+        SCOPED_TRACE(path);
+        // A pool of its own with one copy, so that the second life is that of the same object.
+        const auto source = Read<TemplateRef>(Content::Adopt(R"({ "name": "twice", "extends": ")" + path + "\" }"));
+        PoolManager::instance()->CreatePool(source, 1);
+        Ref<Fighter> earlier;
+        for (int life = 0; life < 2; ++life) {
+            SCOPED_TRACE(life);
+            Ref<Fighter> unit;
+            std::function<bool()> isGuarded;
+            Action kill;
+            if (path.ends_with("61002")) {
+                const auto warrior = PoolManager::instance()->Reuse<SoldierController>(source, At({}));
+                Director().AddToSoldierContainer(&warrior->Object());
+                isGuarded = [warrior] { return warrior->isImportal; };
+                kill = [warrior] { warrior->Dead(); };
+                unit = warrior;
+            } else {
+                const auto hermit = Enemy<MonsterController>(source);
+                isGuarded = [hermit, armor = hermit->armor] { return hermit->armor == 2 * armor; };
+                kill = [hermit] { hermit->Dead(); };
+                unit = hermit;
+            }
+            ASSERT_TRUE(life == 0 || unit == earlier);
+            earlier = unit;
+            Steps();
+            unit->currentHp = unit->hp * 0.3f;
+            unit->AsUnit().iHealth->ApplyDamage(0);
+            EXPECT_TRUE(Until(isGuarded, 1.5f));
+            kill();
+            ASSERT_TRUE(Until([&] { return !unit->AsUnit().Object().IsActive(); }, 5));
+        }
+    }
+}
+
 TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
 {
     const auto source = TemplateRef::Load("npc/monster/egg");
     const auto spiders = [] { return World::Current().FindAll<MonsterController>().size(); };
     const auto smashed = Enemy<SpiderEgg>(source);
     smashed->ApplyDamage(61001, kDummyHp);
-    EXPECT_FALSE(smashed->isDead);
-    smashed->ApplyDamage(kDummyHp);
+    EXPECT_TRUE(smashed->isDead);
     ASSERT_TRUE(Until([&] { return !smashed->Object().IsActive(); }));
     EXPECT_EQ(spiders(), 0);
 
@@ -303,6 +363,28 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
     EXPECT_EQ(egg->centerPoint(), Vec2(egg->Position()));
     ASSERT_TRUE(Until([&] { return !egg->Object().IsActive(); }));
     EXPECT_EQ(spiders(), 10);
+}
+
+TEST_F(Combat, EverySoldiersBlowsHurtAnEgg)
+{
+    const auto source = TemplateRef::Load("npc/monster/egg");
+    for (const int id : {51001, 61001, 61004, 62001, 63001, 63003}) {
+        SCOPED_TRACE(id);
+        const auto egg = Enemy<SpiderEgg>(source, {1, 0});
+        const auto soldier = Soldier(id);
+        EXPECT_TRUE(Until([&] { return egg->currentHp < egg->hp; }, 7.4f));
+        // Smashed, it lets no spiders out to fight the next soldier.
+        egg->ApplyDamage(kDummyHp);
+        soldier->Dead();
+        ASSERT_TRUE(Until([&] { return !egg->Object().IsActive() && !soldier->Object().IsActive(); }, 5));
+    }
+
+    // A blow on the egg splashes the monsters beside it too.
+    const auto egg = Enemy<SpiderEgg>(source);
+    const auto beside = DummyMonster({0.05f, 0});
+    egg->ApplyDamageToNeighbourOject(61001, 20, 0.1f);
+    EXPECT_EQ(egg->hp - egg->currentHp, 20);
+    EXPECT_EQ(Lost(*beside), 20);
 }
 
 TEST_F(Combat, ABossGuardsItsSpotUntilTheLastWaveAndThenHunts)

@@ -115,6 +115,22 @@ TEST(OverlappingEffects, EndWithTheSoldierMonsterBossAndHeroAtTheirOwnValues)
     }
 }
 
+TEST(OverlappingEffects, AnOwnValueChangedWhileEffectsRunShowsWithThemAtOnceAndOutlastsThem)
+{
+    TestBattle battle;
+    const auto monster = battle.DummyMonster();
+    Arm(*monster);
+    monster->Slow();
+    monster->ArmorBreaking(2.5f);
+    monster->SetOwn(Stat::Walk, 2);
+    monster->SetOwn(Stat::Armor, 40);
+    EXPECT_FLOAT_EQ(monster->navAgent->maxSpeed, 1);
+    EXPECT_EQ(monster->armor, 20);
+    battle.Seconds(kAllOver);
+    EXPECT_FLOAT_EQ(monster->navAgent->maxSpeed, 2);
+    EXPECT_EQ(monster->armor, 40);
+}
+
 TEST(OverlappingEffects, AStunDuringASlowOrAHasteLeavesTheOtherToRunItsCourse)
 {
     HeroField field(90001);
