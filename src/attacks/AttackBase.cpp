@@ -61,10 +61,11 @@ Vec3 AttackBase::Origin(Ref<SceneObject> muzzle) const
     return source ? source->Position() : Vec3(Center(), 0);
 }
 
-void AttackBase::Launch(TemplateRef launcher, float damage, Vec3 from, Vec3 to, std::string_view targetTag)
+void AttackBase::Launch(TemplateRef launcher, float damage, Vec3 from, Vec3 to, std::string_view targetTag) const
 {
     const auto shot = Place<BulletLauncher>(launcher, from);
     shot->atkDamage = damage;
+    shot->attacker = attacker;
     shot->targetTag = targetTag;
     shot->LinearLaunch(to);
 }

@@ -43,7 +43,7 @@ protected:
     Ref<BulletBase> Shoot(TemplateRef bullet, float damage, const Line& line) const;
     Ref<BulletBase> Shoot(TemplateRef bullet, float damage, const Arc& arc) const;
     /// Sends a BulletLauncher at a point, where it hurts units with the tag.
-    static void Launch(TemplateRef launcher, float damage, Vec3 from, Vec3 to, std::string_view targetTag);
+    void Launch(TemplateRef launcher, float damage, Vec3 from, Vec3 to, std::string_view targetTag) const;
     /// Carries the unit to where its target stands now, at `speed` units a second. It goes on when the target dies,
     /// and ends when the unit leaves the field.
     Tween Dash(float speed, Action arrived);
@@ -81,7 +81,7 @@ protected:
 
     /// The unit's controller, whichever kind it is.
     Ref<Fighter> body;
-    /// To whom Strike and Splash credit their kills.
+    /// To whom Strike, Splash and launched shots credit their kills.
     Attacker attacker;
 
 private:

@@ -56,7 +56,7 @@ void BulletLauncher::CheckCollisionObject()
     const bool isPlayersSide = targetTag == BattleSide::Soldiers().tag || targetTag == Constant::CAMPA_TAG;
     const BattleSide victims{targetTag, BattleSide::Of(!isPlayersSide).layer};
     ForEachShotVictim(Position(), kHitRadius, victims, {},
-                      [this](SceneObject&, IHealth& health) { health.ApplyDamage(atkDamage); });
+                      [this](SceneObject&, IHealth& health) { Hurt(health, attacker, atkDamage); });
 }
 
 void BulletLauncher::Destroy()

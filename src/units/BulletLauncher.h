@@ -2,6 +2,7 @@
 
 #include "core/Reusable.h"
 #include "engine/scene/Component.h"
+#include "units/Damage.h"
 
 namespace qv {
 
@@ -29,6 +30,8 @@ public:
     void Destroy() override;
 
     float atkDamage = 0;
+    /// To whom its kills are credited.
+    Attacker attacker;
     /// The tag of the units it hurts.
     std::string targetTag;
 

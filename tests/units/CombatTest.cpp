@@ -1,4 +1,5 @@
 #include "arena/PVPController.h"
+#include "attacks/SoldierAttackBase.h"
 #include "battle/MinimapController.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
@@ -104,6 +105,24 @@ TEST_F(Combat, AKillByAnyOfTheFifteenSummonableSoldiersCountsForTheSoldiersAlone
     // The castle's squad and the summons, the bear among them, count for nobody.
     for (const int id : {50001, 51001, 53008, 61016, 61020, 62006, 62007, 62008})
         EXPECT_EQ(bySoldier(id, false), 0) << id;
+}
+
+TEST_F(Combat, AKillByASoldiersLaunchedShotCountsForTheSoldiers)
+{
+    // The Prophet's seeds of light, Ice's shards and the Warlock's fireballs fly on their own.
+    for (const int id : {62004, 63002, 63004}) {
+        SCOPED_TRACE(id);
+        const auto soldier = Soldier(id);
+        const auto monster = Monster(11001, {1.5f, 0});
+        ASSERT_TRUE(Until([&] { return soldier->Foe() == Ref<Unit>(monster); }, 5));
+        monster->currentHp = 1;
+        const int before = GameStatic::TrackingEnemiesDestroyedBySoldier;
+        soldier->GetComponent<SoldierAttackBase>()->Attack2();
+        ASSERT_TRUE(Until([&] { return monster->isDead; }, 5));
+        EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, before + 1);
+        soldier->Dead();
+        Seconds(3);
+    }
 }
 
 TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
