@@ -190,6 +190,9 @@ private:
 
     void TriggerSkill()
     {
+        // A call that was under way at the result brings no one.
+        if (GameManager::IsDecided())
+            return;
         for (const TemplateRef monster : {monster1, monster1, monster3, monster3})
             gameManager->PoolSpawnMonsterWithEffect(monster, Position() + kDoorway);
     }
