@@ -113,6 +113,23 @@ TEST_F(Towers, TheGateCallsFourMonstersEveryTenSecondsOfTheBattle)
     EXPECT_EQ(Director().listCampB.size(), before + 4);
 }
 
+TEST_F(Towers, NoGunFiresOnceTheBattleIsDecided)
+{
+    GameManager::DeclareResult(true);
+    Time::SetScale(1);
+    // Placed after the result, which takes the losing side off the field.
+    const auto soldier = DummySoldier({-1.9f, 0});
+    const auto monster = DummyMonster({-1.9f, 0});
+    for (const char* kind : {"guard", "arrow", "mortar"}) {
+        SCOPED_TRACE(kind);
+        const auto tower = Build(kind);
+        Seconds(8);
+        EXPECT_EQ(Lost(*soldier) + Lost(*monster), 0);
+        tower->Object().Destroy();
+        Steps();
+    }
+}
+
 TEST_F(Towers, NeitherTheEnemyCastleNorATowerFallsOnceTheBattleIsLost)
 {
     const auto arrow = Build("arrow");
