@@ -113,12 +113,14 @@ void CameraManager::OnSupportSkill(const EventParam& param)
 
 void CameraManager::OnUpdate()
 {
-    if (Input::PointerDown())
-        pressTaken = PointerUtils::IsPointerOverUi() || UseQueuedPicks(Input::PointerWorldPosition());
+    if (Input::PointerDown()) {
+        hasDrag = false;
+        hasTouch = PointerUtils::IsPointerOverUi() || UseQueuedPicks(Input::PointerWorldPosition());
+    }
 
     if (!Input::PointerHeld())
         isMove = false;
-    else if (!pressTaken && !PointerUtils::IsPointerOverUi())
+    else if (!hasTouch && !PointerUtils::IsPointerOverUi())
         Drag(Input::PointerWorldPosition());
 }
 
@@ -141,8 +143,7 @@ bool CameraManager::UseQueuedPicks(Vec2 point)
         UseSupport(*support);
         ++GameStatic::TrackingDailyUsedSkillMap;
     }
-    hasTouch = item || support;
-    return hasTouch;
+    return item || support;
 }
 
 void CameraManager::DropItem(const Pick& pick, Vec3 posItemBagAction) const
@@ -175,6 +176,8 @@ Routine CameraManager::DropFireball(Vec3 pressed)
 
 void CameraManager::Drag(Vec2 point)
 {
+    // Where the finger is on the screen, measured in the lane's units from the camera.
+    const Vec2 onScreen = point - Vec2(Position());
     if (!isMove) {
         isMove = true;
         Origin = point;
@@ -183,9 +186,10 @@ void CameraManager::Drag(Vec2 point)
             EventManager::TriggerEvent(EventID::CampA::CLOSE_UI);
     }
     // The point of the lane that was pressed stays under the pointer.
-    const float x = Clamp(Origin.x - (point.x - Position().x), minX, maxX);
+    const float x = Clamp(Origin.x - onScreen.x, minX, maxX);
     SetPosition({x, 0, kCameraDepth});
-    hasDrag = Distance(Position(), startPos) > kDragThreshold;
+    // Judged by the finger, since at either end of the map a swipe moves nothing.
+    hasDrag = hasDrag || Distance(onScreen, Origin - Vec2(startPos)) > kDragThreshold;
 }
 
 void CameraManager::MoveViewFrame()

@@ -31,9 +31,9 @@ public:
 
     /// The press was on the player's castle.
     bool hasClick = false;
-    /// The press used an item or a castle skill.
+    /// The press began on the interface, or used an item or a castle skill; it does not drag.
     bool hasTouch = false;
-    /// The press has scrolled the lane.
+    /// The finger has travelled during the press, whether or not the lane could scroll.
     bool hasDrag = false;
 
 private:
@@ -65,8 +65,6 @@ private:
     /// The camera's x for which the minimap's frame was last placed.
     float framedX = 0;
 
-    /// The press began on the interface or used a pick, and so does not drag.
-    bool pressTaken = false;
     bool isMove = false;
     /// Where the pointer and the camera were when the drag began.
     Vec2 Origin{};

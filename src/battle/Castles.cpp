@@ -121,7 +121,8 @@ void CampBController::OnStart()
 
 void CampBController::ApplyDamage(float damage)
 {
-    if (GameStatic::CurrentHpCampB <= 0)
+    // After a loss the castle no longer falls, and so is not counted among the towers destroyed.
+    if (GameManager::IsDecided() || GameStatic::CurrentHpCampB <= 0)
         return;
     GameStatic::CurrentHpCampB -= damage;
     imgFillHp->fillAmount = std::max(GameStatic::CurrentHpCampB / GameStatic::HpCampB, 0.0f);

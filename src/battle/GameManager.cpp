@@ -248,6 +248,13 @@ ObjectiveList GameManager::CurrentObjectives() const
     return set ? set->ObjectivesOf(GameStatic::curStageMode) : ObjectiveList();
 }
 
+const BaseMissionType* GameManager::CurrentObjective(int kind) const
+{
+    const ObjectiveList objectives = CurrentObjectives();
+    const auto found = std::ranges::find(objectives, kind, &BaseMissionType::type);
+    return found == objectives.end() ? nullptr : *found;
+}
+
 void GameManager::UpdateObjectives() const
 {
     if (!GetMissionType(GameStatic::curStageNum))

@@ -56,6 +56,8 @@ public:
     BaseMission* GetMissionType(int stages) const;
     /// The objectives of the stage and mode being played.
     ObjectiveList CurrentObjectives() const;
+    /// The first of them of that kind; null when there is none.
+    const BaseMissionType* CurrentObjective(int kind) const;
     /// Updates those objectives.
     void UpdateObjectives() const;
     /// Read as the share of its regeneration that the hero keeps, but set in percent.

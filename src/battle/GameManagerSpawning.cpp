@@ -97,6 +97,8 @@ Ref<SceneObject> GameManager::PoolSpawnMonsterWithEffect(TemplateRef monster, Ve
 
 void GameManager::BossSpawnThreeMonster(Vec2 position)
 {
+    if (IsDecided())
+        return;
     // The ids all have five digits, so the map's order is that of their numbers.
     std::vector<TemplateRef> strongest;
     for (auto entry = dicMonsters.rbegin(); entry != dicMonsters.rend() && strongest.size() < 2; ++entry)
@@ -114,8 +116,10 @@ void GameManager::PoolSpawnSoldierWithEffect(TemplateRef soldier)
 {
     const Vec3 point = PointNearCampA();
     Reuse(soldierSpawnEffect, point);
-    StartRoutine(CoroutineUtils::WaitSeconds(kSummonDelay,
-                                             [this, soldier, point] { Enlist(Reuse(soldier, point), listCampA); }));
+    StartRoutine(CoroutineUtils::WaitSeconds(kSummonDelay, [this, soldier, point] {
+        if (!IsDecided())
+            Enlist(Reuse(soldier, point), listCampA);
+    }));
 }
 
 Ref<SceneObject> GameManager::Summon(TemplateRef unit, Vec3 position, float rotation, AllyFighter& parent)
@@ -195,6 +199,9 @@ Routine GameManager::SpawnMonsters()
     const auto waveCount = static_cast<int>(levelItemBase->enemies.size());
     while (idxWave < waveCount) {
         co_await Seconds(idxWave == 0 ? 0 : static_cast<float>(Random::Range(10, 15)));
+        // No wave is sent, counted or sounded after the result.
+        if (IsDecided())
+            co_return;
         SendWave();
         ++idxWave;
         uiManager->UpdateGuiRoundProgress();
@@ -221,8 +228,6 @@ void GameManager::SendWave()
 
 void GameManager::ieSpawnMonster(TemplateRef monster, Vec3 position)
 {
-    if (IsDecided())
-        return;
     Reuse(monsterSpawnEffect, position);
     PoolSpawnMonster(monster, position);
 }

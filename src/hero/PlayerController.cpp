@@ -125,7 +125,7 @@ void PlayerController::OnUpdate()
 {
     if (isStop)
         return;
-    if (GameStatic::IsWinOrLose() != -1) {
+    if (GameManager::IsDecided()) {
         StandStill();
         return;
     }

@@ -3,10 +3,12 @@
 #include "battle/UnitTemplates.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
+#include "core/SoundGroup.h"
 #include "engine/nav/NavArea.h"
 #include "missions/MissionKind.h"
 #include "missions/MissionTypes.h"
 #include "missions/Missions.h"
+#include "state/Constant.h"
 #include "state/Definitions.h"
 
 #include <set>
@@ -81,7 +83,7 @@ TEST_F(Battle, TheFirstResultStandsAndTheEnemyCastleFallsOnce)
     const int sent = Director().idxWave;
     Hit(Director()._campA, kDeadly);
     game.Seconds(15);
-    EXPECT_GT(Director().idxWave, sent) << "the waves are still counted and sounded";
+    EXPECT_EQ(Director().idxWave, sent) << "no wave is counted after the result";
     EXPECT_EQ(GameStatic::IsWinOrLose(), 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(GameStatic::TrackingTowerDestroyed, 1);
@@ -193,6 +195,37 @@ TEST_F(Battle, ABossCallsTheStagesHighestMonstersOntoValidGroundFromAnywhere)
         for (const Ref<SceneObject>& monster : Director().listCampB)
             EXPECT_TRUE(NavArea::PointIsValid(monster->Position()));
     }
+    GameManager::DeclareResult(false);
+    Director().BossSpawnThreeMonster({100, 100});
+    EXPECT_EQ(Director().listCampB.size(), 15U) << "a call under way at the result brings no one";
+}
+
+TEST_F(Battle, NoWaveHornSoundsAfterAWin)
+{
+    Begin(1);
+    game.Seconds(1);
+    GameManager::DeclareResult(true);
+    Time::SetScale(1);
+    const auto hornsPlaying = [] {
+        std::set<const SoundGroup*> horns;
+        for (const Ref<SoundGroup>& sound : World::Current().FindAll<SoundGroup>()) {
+            const std::string& name = sound->Object().name;
+            const bool isHorn = name.ends_with(Constant::SFX_ENEMY_TURN_NEW) || name.ends_with(Constant::SFX_BOSS_TURN);
+            if (isHorn && sound->Object().IsActive())
+                horns.insert(sound.Get());
+        }
+        return horns;
+    };
+    int horns = 0;
+    std::set<const SoundGroup*> before;
+    for (int step = 0; step < 90 * Time::kStepsPerSecond; ++step) {
+        game.Steps();
+        std::set<const SoundGroup*> now = hornsPlaying();
+        horns += static_cast<int>(
+            std::ranges::count_if(now, [&](const SoundGroup* horn) { return !before.contains(horn); }));
+        before = std::move(now);
+    }
+    EXPECT_EQ(horns, 0);
 }
 
 TEST(Trajectory, ThrowsUpDownAndLevel)

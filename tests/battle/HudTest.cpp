@@ -135,20 +135,15 @@ TEST_F(Hud, UpgradesStopAtLockedSoldiersAtObjectivesAndAtTheLastLevel)
     EXPECT_EQ(GameStatic::levelCampA, 5);
 }
 
-TEST_F(Hud, TheHotKeyIsCappedByTheFirstObjectiveThatListsSoldiers)
+TEST_F(Hud, TheHotKeyIsCappedByTheSoldiersThatMayBeUnlockedNotByTheDearerRanks)
 {
-    Begin(10);
-    GameStatic::curStageMode = 3;
+    // The sixtieth stage's third star lists three dearer ranks ahead of four allowed soldiers.
+    Begin({.stage = 60, .mode = 3});
     for (SoldierPrefs& soldier : GameStatic::SoldierPrefs)
         soldier.m_unlock = 1;
-    auto& set = Director().missions->GetMissions()[9] = std::make_unique<BaseMission>();
-    // Two soldier ranks dearer, then three soldiers allowed: the shorter list counts.
-    set->package2.push_back(MissionType16(3, {1, 2}));
-    set->package2.push_back(MissionType3({61001, 61002, 61003}));
-    for (const Objective& objective : set->package2)
-        objective->Init();
     ASSERT_FALSE(Director().GetMissionStatus(MissionKind::kOnlyListedSoldiers));
-    for (const auto& [level, shown] : {std::pair{1, true}, {2, false}}) {
+    ASSERT_FALSE(Director().GetMissionStatus(MissionKind::kDearerSoldiers));
+    for (const auto& [level, shown] : {std::pair{0, true}, {3, true}, {4, false}}) {
         GameStatic::levelCampA = level;
         EXPECT_EQ(UIManager::CanShowUICampA(), shown) << level;
     }
@@ -183,6 +178,19 @@ TEST_F(Hud, ASummonsPriceFollowsTheLivingAndItsCooldownBarsASecond)
     Director().listCampA.back()->GetComponent<SoldierController>()->Dead();
     EXPECT_EQ(button->Cost(), base);
     EXPECT_TRUE(game.Until([button] { return !button->IsCooldown(); }, 10));
+}
+
+TEST_F(Hud, ASoldierBoughtJustBeforeALossStaysAway)
+{
+    Begin(2);
+    Upgrade(1);
+    GameStatic::SetCurrentGold(GameStatic::Gold);
+    driver.Press({"OnClickSummon"});
+    Hit(Director()._campA, GameStatic::HpCampA());
+    ASSERT_EQ(GameStatic::IsWinOrLose(), 0);
+    Time::SetScale(1);
+    driver.Wait(1);
+    EXPECT_EQ(Count(Director().listCampA, "61001"), 0);
 }
 
 TEST_F(Hud, TheHeroReturnsAfterThirtySecondsOrAtOnceForFiftyDiamonds)
@@ -429,6 +437,34 @@ TEST_F(Hud, ADragScrollsWithinTheMap)
     for (int drag = 0; drag < 3; ++drag)
         driver.Drag(right, right - Vec2(600, 0));
     EXPECT_NEAR(Camera::Main()->Position().x, 20 - Camera::MainView().Size().x, 1e-3);
+}
+
+/// The hero walks to where a tap on the field ends, but not at the end of a swipe, nor of a press on the interface.
+TEST_F(Hud, OnlyATapOnTheFieldSendsTheHero)
+{
+    Begin(1);
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+    const Vec2 field = MidField();
+    const auto sent = [] { return std::exchange(Hero()->isMouseTarget, false); };
+
+    // Every battle begins at the left end, where a swipe to the right scrolls nothing; then at the right end.
+    driver.Drag(field, field + Vec2(300, 0));
+    EXPECT_NEAR(Camera::Main()->Position().x, 0, 1e-4);
+    EXPECT_FALSE(sent()) << "a swipe at the left end";
+    for (int drag = 0; drag < 3; ++drag)
+        driver.Drag(field, field - Vec2(600, 0));
+    sent();
+    const float rightEnd = Camera::Main()->Position().x;
+    driver.Drag(field, field - Vec2(300, 0));
+    EXPECT_EQ(Camera::Main()->Position().x, rightEnd);
+    EXPECT_FALSE(sent()) << "a swipe at the right end";
+
+    driver.Tap(field);
+    EXPECT_TRUE(sent()) << "a tap";
+    const std::optional<Vec2> button = Driver::ReachablePoint(*Driver::FindButtons({"OnClickPause"}).at(0));
+    ASSERT_TRUE(button);
+    driver.Drag(*button, field);
+    EXPECT_FALSE(sent()) << "a press from a button, after a tap";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "battle/towers/Tower.h"
 #include "core/EventManager.h"
+#include "engine/anim/Animator.h"
 #include "missions/MissionKind.h"
+#include "state/Constant.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 
@@ -90,7 +92,7 @@ TEST_F(Towers, TheMortarSparesThoseNearItOrBehindIt)
 
 TEST_F(Towers, TheGateCallsFourMonstersEveryTenSecondsOfTheBattle)
 {
-    Build("gate");
+    const auto gate = Build("gate");
     Seconds(11);
     const size_t before = Director().listCampB.size();
     EXPECT_FALSE(World::Current().FindFirst<MonsterController>());
@@ -101,10 +103,44 @@ TEST_F(Towers, TheGateCallsFourMonstersEveryTenSecondsOfTheBattle)
     EXPECT_EQ(Director().listCampB.size(), before);
     Seconds(2);
     EXPECT_EQ(Director().listCampB.size(), before + 4);
+
+    // The next call is under way when the battle is lost.
+    const Ref<Animator> animator = gate->GetComponent<Animator>();
+    ASSERT_TRUE(Until([&] { return animator->CurrentState() == Constant::SKILL1_ANIMATOR_TRIGGER; }, 10));
     GameManager::DeclareResult(false);
     Time::SetScale(1);
     Seconds(11);
     EXPECT_EQ(Director().listCampB.size(), before + 4);
+}
+
+TEST_F(Towers, NoGunFiresOnceTheBattleIsDecided)
+{
+    GameManager::DeclareResult(true);
+    Time::SetScale(1);
+    // Placed after the result, which takes the losing side off the field.
+    const auto soldier = DummySoldier({-1.9f, 0});
+    const auto monster = DummyMonster({-1.9f, 0});
+    for (const char* kind : {"guard", "arrow", "mortar"}) {
+        SCOPED_TRACE(kind);
+        const auto tower = Build(kind);
+        Seconds(8);
+        EXPECT_EQ(Lost(*soldier) + Lost(*monster), 0);
+        tower->Object().Destroy();
+        Steps();
+    }
+}
+
+TEST_F(Towers, NeitherTheEnemyCastleNorATowerFallsOnceTheBattleIsLost)
+{
+    const auto arrow = Build("arrow");
+    Steps();
+    GameManager::DeclareResult(false);
+    const int counted = GameStatic::TrackingTowerDestroyed;
+    for (const Ref<Unit>& enemy : {arrow, Director()._campB->GetComponent<Unit>()})
+        enemy->iHealth->ApplyDamage(kDummyHp);
+    EXPECT_FALSE(arrow->isDead);
+    EXPECT_GT(GameStatic::CurrentHpCampB, 0);
+    EXPECT_EQ(GameStatic::TrackingTowerDestroyed, counted);
 }
 
 TEST_F(Towers, TheGuardIsCreditedWithItsKillsAndAHitOnItCanLoseTheBattle)

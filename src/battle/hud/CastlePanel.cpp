@@ -29,15 +29,11 @@ constexpr float kHotKeyWindow = 150;
 constexpr int kUpgradeStep = 10;
 constexpr float kUpgradeWindow = 100;
 
-/// Whether the last objective that lists soldiers lists this one.
+/// Whether the objective that allows only some soldiers allows this one.
 bool IsListed(int soldier)
 {
-    bool listed = false;
-    for (const BaseMissionType* objective : GameManager::Instance->CurrentObjectives()) {
-        if (!objective->arrIDHero.empty())
-            listed = std::ranges::count(objective->arrIDHero, soldier) > 0;
-    }
-    return listed;
+    const BaseMissionType* allowed = GameManager::Instance->CurrentObjective(MissionKind::kOnlyListedSoldiers);
+    return allowed && std::ranges::count(allowed->arrIDHero, soldier) > 0;
 }
 
 } // namespace

@@ -59,14 +59,11 @@ bool IsUnlock()
     });
 }
 
-/// Whether the castle has had as many upgrades as the first objective with a list of soldiers has entries.
+/// Whether the castle has had as many upgrades as there are soldiers that the objective allows.
 bool CheckStatusPackage()
 {
-    for (const BaseMissionType* objective : GameManager::Instance->CurrentObjectives()) {
-        if (!objective->arrIDHero.empty())
-            return GameStatic::levelCampA >= std::ssize(objective->arrIDHero);
-    }
-    return false;
+    const BaseMissionType* allowed = GameManager::Instance->CurrentObjective(MissionKind::kOnlyListedSoldiers);
+    return allowed && GameStatic::levelCampA >= std::ssize(allowed->arrIDHero);
 }
 
 } // namespace

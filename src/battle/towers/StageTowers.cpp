@@ -15,7 +15,8 @@
 namespace qv {
 namespace {
 
-/// A tower that fires. Its timer only runs while it has a target, and a target that is a tower costs it the shot.
+/// A tower that fires until the battle is decided. Its timer only runs while it has a target, and a target that is a
+/// tower costs it the shot.
 template <class Side>
 class GunTower : public SideTower<Side> {
 public:
@@ -64,7 +65,7 @@ protected:
 private:
     void OnUpdate() final
     {
-        if (this->isDead)
+        if (this->isDead || GameManager::IsDecided())
             return;
         const Hits near = Physics::OverlapCircle(this->Position(), this->range, this->layerMask);
         const auto target = std::ranges::find_if(near, [this](const Collider* foe) { return CanAimAt(foe->Object()); });
@@ -190,6 +191,9 @@ private:
 
     void TriggerSkill()
     {
+        // A call that was under way at the result brings no one.
+        if (GameManager::IsDecided())
+            return;
         for (const TemplateRef monster : {monster1, monster1, monster3, monster3})
             gameManager->PoolSpawnMonsterWithEffect(monster, Position() + kDoorway);
     }

@@ -47,7 +47,7 @@ bool Tower::IsDueAfter(float seconds)
 
 void Tower::ApplyDamage(float damage)
 {
-    if (unit.isDead)
+    if (unit.isDead || GameManager::IsDecided())
         return;
     _curHP -= RoundToInt(damage);
     if (_curHP > 0) {
