@@ -1,7 +1,9 @@
 #include "server/Ladder.h"
 
 #include "arena/protocol/Addresses.h"
+#include "engine/base/Parse.h"
 #include "engine/io/Record.h"
+#include "server/Claims.h"
 
 #include <map>
 
@@ -76,6 +78,16 @@ void Ladder::HideIdsInPictures()
             continue;
         battle->avatarComperit = picture->second;
         database.Change("UPDATE history SET battle = ? WHERE id = ?", {Record::ToText(*battle), row[0]});
+    }
+}
+
+void Ladder::BoundPowers()
+{
+    for (const auto& row : database.Query("SELECT id, power, teamFormation FROM players")) {
+        const std::optional<TeamFormation> team = Record::Parse<TeamFormation>(row[2]);
+        const int power = std::clamp(ParseInt(row[1]).value_or(0), 0, team ? Claims::GrownPower(*team) : 0);
+        if (std::to_string(power) != row[1])
+            database.Change("UPDATE players SET power = ? WHERE id = ?", {power, row[0]});
     }
 }
 
@@ -184,6 +196,17 @@ bool Ladder::RecordDefence(int rank, PVPHistory battle)
 std::optional<std::string> Ladder::KeyOf(const std::string& userId) const
 {
     return database.QueryOne("SELECT id FROM players WHERE idUser = ?", {userId});
+}
+
+std::optional<std::string> Ladder::KeyAt(int rank) const
+{
+    return database.QueryOne("SELECT id FROM players WHERE rank = ?", {rank});
+}
+
+std::string Ladder::PictureOf(const std::string& key, const std::string& avatar) const
+{
+    const auto rows = database.Query("SELECT idUser, avatar FROM players WHERE id = ?", {key});
+    return !rows.empty() && Addresses::CarriesId(avatar, rows[0][0]) ? rows[0][1] : avatar;
 }
 
 void Ladder::AddHistory(const std::string& player, const PVPHistory& battle)
