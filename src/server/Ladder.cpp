@@ -5,8 +5,6 @@
 #include "engine/io/Record.h"
 #include "server/Claims.h"
 
-#include <map>
-
 namespace qv::server {
 namespace {
 
@@ -62,21 +60,23 @@ bool Ladder::IsEmpty() const
 
 void Ladder::HideIdsInPictures()
 {
-    std::map<std::string, std::string> replaced;
     for (const auto& row : database.Query("SELECT id, idUser, avatar FROM players")) {
-        if (!Addresses::CarriesId(row[2], row[1]))
-            continue;
-        const std::string& picture = replaced.try_emplace(row[2], AnyonesPicture()).first->second;
-        database.Change("UPDATE players SET avatar = ? WHERE id = ?", {picture, row[0]});
+        if (Addresses::CarriesId(row[2], row[1]))
+            database.Change("UPDATE players SET avatar = ? WHERE id = ?", {AnyonesPicture(), row[0]});
     }
-    if (replaced.empty())
-        return;
-    for (const auto& row : database.Query("SELECT id, battle FROM history")) {
+    // A battle shows the other side's picture as its report had it. The pictures that players have now tell nothing,
+    // so only the others need a look.
+    const std::vector<Database::Row> players = database.Query("SELECT idUser, avatar FROM players");
+    for (const auto& row : database.Query(R"(SELECT id, battle FROM history
+            WHERE CASE WHEN json_valid(battle) THEN json_extract(battle, '$.avatarComperit') END
+            NOT IN (SELECT avatar FROM players WHERE avatar IS NOT NULL))")) {
         std::optional<PVPHistory> battle = Record::Parse<PVPHistory>(row[1]);
-        const auto picture = battle ? replaced.find(battle->avatarComperit) : replaced.end();
-        if (picture == replaced.end())
+        const auto told = !battle ? players.end() : std::ranges::find_if(players, [&](const Database::Row& player) {
+            return Addresses::CarriesId(battle->avatarComperit, player[0]);
+        });
+        if (told == players.end())
             continue;
-        battle->avatarComperit = picture->second;
+        battle->avatarComperit = (*told)[1];
         database.Change("UPDATE history SET battle = ? WHERE id = ?", {Record::ToText(*battle), row[0]});
     }
 }

@@ -18,8 +18,8 @@ public:
     void SettleDay(DateTime now);
 
     bool IsEmpty() const;
-    /// Gives each player whose picture tells of their id another picture, in their record and in the battles that show
-    /// it. Stored records may come from clients that made pictures of ids.
+    /// Gives each player whose picture tells of their id another picture, and each battle whose picture tells of a
+    /// player's id that player's picture. Stored records may come from clients that made pictures of ids.
     void HideIdsInPictures();
     /// Brings each power within what its team can make. Stored records may come from clients that claimed more.
     void BoundPowers();

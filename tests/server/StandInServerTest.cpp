@@ -257,7 +257,9 @@ TEST_F(StandInServerTest, NoPictureThatItHandsOutTellsOfAnId)
     {
         server::Database stored(game.DataFolder() / "server.sqlite");
         stored.Change("UPDATE players SET avatar = ? WHERE idUser = ?", {telling, botId});
-        stored.Change("UPDATE history SET battle = replace(battle, ?, ?)", {given, telling});
+        // The battle's picture tells of the id as the player's own did not.
+        stored.Change("UPDATE history SET battle = replace(battle, ?, ?)",
+                      {given, "https://elsewhere.example/0123456789ABCDEF.png"});
     }
     server::StandInServer restarted(game.DataFolder());
     Web::SetLocalHandler([&restarted](const HttpRequest& request) { return restarted.Handle(request); });
