@@ -2,6 +2,7 @@
 
 #include "arena/ArenaSession.h"
 #include "arena/PVPController.h"
+#include "arena/team/ArenaUnits.h"
 #include "battle/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -43,14 +44,13 @@ private:
     size_t taken = 0;
 };
 
-/// An opponent's records may hold anything, so the level is brought within those that can be reached.
 template <class Record>
 std::optional<int> LevelIn(const std::vector<Record>& records, int id)
 {
     const auto record = std::ranges::find(records, id, &Record::m_id);
     if (record == records.end())
         return std::nullopt;
-    return std::clamp(record->m_level, 1, kMaxLevel);
+    return LevelAsFought(record->m_level);
 }
 
 } // namespace

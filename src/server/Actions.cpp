@@ -1,7 +1,9 @@
 #include "server/Actions.h"
 
 #include "arena/protocol/Addresses.h"
+#include "arena/team/TeamPower.h"
 #include "engine/Engine.h"
+#include "server/Claims.h"
 #include "state/UserSaveData.h"
 
 #include <random>
@@ -69,7 +71,8 @@ std::string SetUserData(const Context& context)
 
 std::string SetUserDataPVP(const Context& context)
 {
-    return Code(context.ladder.SetUnits(UserId(context), context.fields.Document<UserSavePVPData>("DataJson")));
+    const auto units = context.fields.Document<UserSavePVPData>("DataJson");
+    return Code(Claims::AreReachable(units) && context.ladder.SetUnits(UserId(context), units));
 }
 
 std::string CreateUserPVPData(const Context& context)
@@ -85,7 +88,10 @@ std::string CreateUserPVPData(const Context& context)
     entrant.teamFormation = fields.Document<TeamFormation>("teamFormation");
     entrant.timeZone = fields.Text("timeZone");
     entrant.isBot = fields.Integer("isBoss") == 1;
-    return Code(context.ladder.Register(entrant, fields.Text("version")));
+    const int most = StrongestTeamPower(entrant.teamFormation, entrant.infoPlayer);
+    return Code(Claims::AreReachable(entrant.infoPlayer) &&
+                Claims::IsPossibleTeam(entrant.teamFormation, entrant.power, most) &&
+                context.ladder.Register(entrant, fields.Text("version")));
 }
 
 // The arena
@@ -107,7 +113,9 @@ std::string GetCompetitor(const Context& context)
     if (!player)
         return kNothing;
     const int rank = player->Rank();
-    return rank == 1 ? kAtTheTop : Record::ToText(context.ladder.Between(rank - kOpponentCount, rank - 1));
+    const int first = std::max(1, rank - kOpponentCount);
+    context.battles.Offer(UserId(context), first, rank - 1);
+    return rank == 1 ? kAtTheTop : Record::ToText(context.ladder.Between(first, rank - 1));
 }
 
 std::string HistoryUser(const Context& context)
@@ -128,19 +136,23 @@ std::string ResetEnergy(const Context& context)
 
 std::string MakeBattle(const Context& context)
 {
-    return Code(context.ladder.SpendEnergy(UserId(context)));
+    return Code(context.battles.Start(UserId(context)));
 }
 
 std::string SetFormationPVP(const Context& context)
 {
     const auto team = context.fields.Document<TeamFormation>("DataJson");
-    return Code(context.ladder.SetTeam(UserId(context), team, context.fields.Integer("power")));
+    const int power = context.fields.Integer("power");
+    // The levels that the server holds may be older than the team, whose power the client works out from its own.
+    return Code(Claims::IsPossibleTeam(team, power, Claims::GrownPower(team)) &&
+                context.ladder.SetTeam(UserId(context), team, power));
 }
 
 std::string ChangeRank(const Context& context)
 {
     const Fields& fields = context.fields;
-    return Code(context.ladder.SwapRanks(UserId(context), fields.Integer("currentRank"), fields.Integer("rankReach")));
+    return Code(
+        context.battles.ChangeRank(UserId(context), fields.Integer("currentRank"), fields.Integer("rankReach")));
 }
 
 std::string GetRewardUser(const Context& context)
@@ -168,13 +180,13 @@ std::string UpdateHistoryUser(const Context& context)
 {
     PVPHistory battle = ReadBattle(context.fields, "Opponent");
     battle.rankUser = context.fields.Integer("rankUser");
-    return Code(context.ladder.RecordAttack(UserId(context), battle));
+    return Code(context.battles.ReportAttack(UserId(context), battle));
 }
 
 std::string UpdateHistoryOpponent(const Context& context)
 {
     return Code(
-        context.ladder.RecordDefence(context.fields.Integer("rankOpponent"), ReadBattle(context.fields, "User")));
+        context.battles.ReportDefence(context.fields.Integer("rankOpponent"), ReadBattle(context.fields, "User")));
 }
 
 std::string GetAvatarBot(const Context&)
@@ -210,6 +222,7 @@ void CreateTables(Database& database)
 {
     database.Query("CREATE TABLE IF NOT EXISTS saves (idUser TEXT PRIMARY KEY, progress TEXT NOT NULL, version TEXT)");
     Ladder::CreateTables(database);
+    Battles::CreateTables(database);
 }
 
 bool IsScript(std::string_view path)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "server/Battles.h"
 #include "server/Fields.h"
-#include "server/Ladder.h"
 
 namespace qv::server {
 
@@ -10,6 +10,7 @@ struct Context {
     const Fields& fields;
     Database& database;
     Ladder& ladder;
+    Battles& battles;
 };
 
 /// One request that a script understands.

@@ -1,9 +1,9 @@
 #include "server/Ladder.h"
 
 #include "arena/protocol/Addresses.h"
+#include "engine/base/Parse.h"
 #include "engine/io/Record.h"
-
-#include <map>
+#include "server/Claims.h"
 
 namespace qv::server {
 namespace {
@@ -60,22 +60,34 @@ bool Ladder::IsEmpty() const
 
 void Ladder::HideIdsInPictures()
 {
-    std::map<std::string, std::string> replaced;
     for (const auto& row : database.Query("SELECT id, idUser, avatar FROM players")) {
-        if (!Addresses::CarriesId(row[2], row[1]))
-            continue;
-        const std::string& picture = replaced.try_emplace(row[2], AnyonesPicture()).first->second;
-        database.Change("UPDATE players SET avatar = ? WHERE id = ?", {picture, row[0]});
+        if (Addresses::CarriesId(row[2], row[1]))
+            database.Change("UPDATE players SET avatar = ? WHERE id = ?", {AnyonesPicture(), row[0]});
     }
-    if (replaced.empty())
-        return;
-    for (const auto& row : database.Query("SELECT id, battle FROM history")) {
+    // A battle shows the other side's picture as its report had it. The pictures that players have now tell nothing,
+    // so only the others need a look.
+    const std::vector<Database::Row> players = database.Query("SELECT idUser, avatar FROM players");
+    for (const auto& row : database.Query(R"(SELECT id, battle FROM history
+            WHERE CASE WHEN json_valid(battle) THEN json_extract(battle, '$.avatarComperit') END
+            NOT IN (SELECT avatar FROM players WHERE avatar IS NOT NULL))")) {
         std::optional<PVPHistory> battle = Record::Parse<PVPHistory>(row[1]);
-        const auto picture = battle ? replaced.find(battle->avatarComperit) : replaced.end();
-        if (picture == replaced.end())
+        const auto told = !battle ? players.end() : std::ranges::find_if(players, [&](const Database::Row& player) {
+            return Addresses::CarriesId(battle->avatarComperit, player[0]);
+        });
+        if (told == players.end())
             continue;
-        battle->avatarComperit = picture->second;
+        battle->avatarComperit = (*told)[1];
         database.Change("UPDATE history SET battle = ? WHERE id = ?", {Record::ToText(*battle), row[0]});
+    }
+}
+
+void Ladder::BoundPowers()
+{
+    for (const auto& row : database.Query("SELECT id, power, teamFormation FROM players")) {
+        const std::optional<TeamFormation> team = Record::Parse<TeamFormation>(row[2]);
+        const int power = std::clamp(ParseInt(row[1]).value_or(0), 0, team ? Claims::GrownPower(*team) : 0);
+        if (std::to_string(power) != row[1])
+            database.Change("UPDATE players SET power = ? WHERE id = ?", {power, row[0]});
     }
 }
 
@@ -184,6 +196,17 @@ bool Ladder::RecordDefence(int rank, PVPHistory battle)
 std::optional<std::string> Ladder::KeyOf(const std::string& userId) const
 {
     return database.QueryOne("SELECT id FROM players WHERE idUser = ?", {userId});
+}
+
+std::optional<std::string> Ladder::KeyAt(int rank) const
+{
+    return database.QueryOne("SELECT id FROM players WHERE rank = ?", {rank});
+}
+
+std::string Ladder::PictureOf(const std::string& key, const std::string& avatar) const
+{
+    const auto rows = database.Query("SELECT idUser, avatar FROM players WHERE id = ?", {key});
+    return !rows.empty() && Addresses::CarriesId(avatar, rows[0][0]) ? rows[0][1] : avatar;
 }
 
 void Ladder::AddHistory(const std::string& player, const PVPHistory& battle)

@@ -18,13 +18,20 @@ public:
     void SettleDay(DateTime now);
 
     bool IsEmpty() const;
-    /// Gives each player whose picture tells of their id another picture, in their record and in the battles that show
-    /// it. Stored records may come from clients that made pictures of ids.
+    /// Gives each player whose picture tells of their id another picture, and each battle whose picture tells of a
+    /// player's id that player's picture. Stored records may come from clients that made pictures of ids.
     void HideIdsInPictures();
+    /// Brings each power within what its team can make. Stored records may come from clients that claimed more.
+    void BoundPowers();
     /// A newcomer ranks last, with another picture if theirs tells of their id. False for an id that is empty or taken.
     bool Register(const ArenaRegistration& entrant, const std::string& version);
 
     std::optional<PlayerInfomation> Find(const std::string& userId) const;
+    /// The key of a player's row, which tables of other rules refer to.
+    std::optional<std::string> KeyOf(const std::string& userId) const;
+    std::optional<std::string> KeyAt(int rank) const;
+    /// `avatar` as a picture of the player with that key: their own picture instead if it tells of their id.
+    std::string PictureOf(const std::string& key, const std::string& avatar) const;
     /// Those who hold the ranks from `first` to `last`, in order and without their user ids.
     std::vector<PlayerInfomation> Between(int first, int last) const;
 
@@ -43,7 +50,6 @@ public:
     bool RecordDefence(int rank, PVPHistory battle);
 
 private:
-    std::optional<std::string> KeyOf(const std::string& userId) const;
     void AddHistory(const std::string& player, const PVPHistory& battle);
 
     Database& database;

@@ -38,7 +38,9 @@ void StandInServer::Open()
         CreateTables(opened);
         {
             Database::Transaction transaction(opened);
-            Ladder(opened).HideIdsInPictures();
+            Ladder ladder(opened);
+            ladder.HideIdsInPictures();
+            ladder.BoundPowers();
             transaction.Commit();
         }
         database = std::move(opened);
@@ -89,7 +91,8 @@ std::string StandInServer::RunScript(const HttpRequest& request)
         for (const ArenaRegistration& founder : founders())
             ladder.Register(founder, std::string(Engine::Version()));
     }
-    std::string reply = action.run({fields, *database, ladder});
+    Battles battles(*database, ladder);
+    std::string reply = action.run({fields, *database, ladder, battles});
     transaction.Commit();
     return reply;
 }

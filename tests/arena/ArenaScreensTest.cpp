@@ -2,6 +2,7 @@
 #include "arena/protocol/GameServer.h"
 #include "arena/team/ArenaUnits.h"
 #include "arena/team/TeamPower.h"
+#include "engine/base/Random.h"
 #include "engine/io/Record.h"
 #include "engine/render/SpriteRef.h"
 #include "engine/scene/Call.h"
@@ -317,6 +318,32 @@ TEST_F(ArenaScreensTest, OddRecordsAreShownAsTheyStand)
             rows.push_back(text->PlainText());
     }
     EXPECT_THAT(rows, testing::ElementsAre("Lost", "Reader", "Latest", "Won", name, "Reader"));
+}
+
+TEST_F(ArenaScreensTest, AnOpponentShowsTheLevelsAndPowerThatItFightsWith)
+{
+    const TeamFormation team{{{90001}}, {{61001}}};
+    UserSavePVPData claimed = UserSavePVPData::Capture();
+    claimed.HeroPrefs[0].m_level = 999999;
+    claimed.SoldierPrefs[0].m_level = 999999;
+    claimed.SeedPrefs = {{2, 1, 999999, 0, 0}};
+    const PlayerInfomation boaster{.rank = "1",
+                                   .name = "Boaster",
+                                   .power = std::to_string(std::numeric_limits<int>::max()),
+                                   .infoPlayer = Record::ToText(claimed),
+                                   .teamFormation = Record::ToText(team)};
+    replies["GetCompetitor"] = {.body = Record::ToText(std::vector{boaster})};
+    Register("Viewer");
+    Press("ClickChoiceOpponent", "Opponent1");
+    ASSERT_EQ(Shows("Boaster"), 1);
+
+    UserSavePVPData fought = claimed;
+    fought.HeroPrefs[0].m_level = fought.SoldierPrefs[0].m_level = fought.SeedPrefs[0].level = kMaxLevel;
+    RandomGenerator random;
+    EXPECT_EQ(Shows("Level: 60"), 1);
+    EXPECT_EQ(Shows(std::to_string(TeamPowerWithDrawnRunes(team, fought, random))), 1);
+    for (const char* claim : {"999999", "2147483647"})
+        EXPECT_EQ(Shows(claim), 0) << claim;
 }
 
 TEST_F(ArenaScreensTest, WithoutTheOwnRecordNothingIsSpentOrStarted)

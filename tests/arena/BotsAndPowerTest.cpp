@@ -35,8 +35,18 @@ TEST(TeamPowerTest, WeighsEachKnownMemberAndItsRune)
     units.SeedPrefs.clear();
     EXPECT_EQ(TeamPowerWithDrawnRunes(team, units, random), plain);
     EXPECT_EQ(TeamPowerWithDrawnRunes(team, {}, random), 0);
-    units.HeroPrefs[0].m_level = std::numeric_limits<int>::max();
-    EXPECT_EQ(TeamPowerWithDrawnRunes(team, units, random), std::numeric_limits<int>::max());
+
+    // Another player's record may claim any level; the power is that of the level fought at.
+    const auto powerAt = [&](int level, int runeLevel) {
+        units.HeroPrefs[0].m_level = level;
+        units.SeedPrefs = {{2, 1, runeLevel, 0, 0}};
+        return TeamPowerWithDrawnRunes(team, units, random);
+    };
+    const int top = powerAt(kMaxLevel, kMaxLevel);
+    EXPECT_GT(top, plain + 2 * 24 * kMaxLevel);
+    EXPECT_EQ(powerAt(999999, 999999), top);
+    EXPECT_EQ(powerAt(std::numeric_limits<int>::max(), kMaxLevel + 1), top);
+    EXPECT_EQ(powerAt(-7, -7), plain);
 }
 
 TEST(BotGeneratorTest, TeamsAreLegalAndAsStrongAsTheirBracket)

@@ -147,6 +147,22 @@ TEST_F(ProtocolTest, PictureAddresses)
     EXPECT_TRUE(CarriesId(ProfilePicture("0123456789abcdef"), "bot_0123456789abcdef"));
     EXPECT_FALSE(CarriesId(ProfilePicture("bot_fedcba9876543210"), "bot_0123456789abcdef"));
     EXPECT_FALSE(CarriesId(ProfilePicture("01234x6789abcxef"), "0123456789abcdef"));
+    // Eight characters in a row give a long id away; a shorter one only where it stands whole as a part.
+    const std::tuple<const char*, const char*, bool> ids[] = {
+        {"1", "http://127.0.0.1/me.png", false},
+        {"u2", "https://cdn.example/U2-face.png", false},
+        {"1234567", "https://cdn.example/a1234567.png", false},
+        {"1", "faces.example/1/picture?type=normal", true},
+        {"u2", "https://cdn.example/faces/U2", true},
+        {"u2", "https://cdn.example/face.png?of=u2&size=1", true},
+        {"u2", "https://cdn.example/faces%2Fu2%2Fpicture", true},
+        {"bot_u2", "https://u2/face.png", true},
+        {"12345678", "https://cdn.example/a12345678b.png", true},
+        {"0123456789abcdef", "https://cdn.example/x89ABCDEFx.png", true},
+        {"0123456789abcdef", "https://cdn.example/x9abcdef-012345.png", false},
+    };
+    for (const auto& [id, avatar, tells] : ids)
+        EXPECT_EQ(CarriesId(avatar, id), tells) << id << " " << avatar;
 
     EXPECT_EQ(AvatarDownload("faces.example/1/picture"), "https://faces.example/1/picture");
     for (const char* unchanged : {"https://faces.example/1/picture", "http://game.example/Qelvarn/icon.png"})

@@ -1,7 +1,10 @@
 #include "server/StandInServer.h"
+#include "server/Claims.h"
 #include "server/Founders.h"
 
 #include "arena/protocol/Addresses.h"
+#include "arena/team/TeamPower.h"
+#include "engine/io/Record.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteRef.h"
 #include "state/GameStatic.h"
@@ -42,6 +45,23 @@ protected:
 
     std::string Order() { return Names(Ask(game, GetTop(20))->topRank); }
 
+    /// As the lobby lists the opponents and the opponent detail starts a battle.
+    bool StartBattle(const std::string& id)
+    {
+        Ask(game, ResetEnergy(id));
+        Ask(game, GetCompetitor(id));
+        return *Ask(game, MakeBattle(id)) == "1";
+    }
+
+    /// A battle fought and reported as the arena battle does.
+    void Fight(const std::string& id, const std::string& opponent, const PVPFormationHistory& team, bool won)
+    {
+        ASSERT_TRUE(StartBattle(id));
+        Complete(game, ReportBattle({Player(id), Player(opponent), team, team, won}));
+    }
+
+    std::string Power(const std::string& id) { return Player(id).power; }
+
     TestGame game;
     server::StandInServer standIn{
         game.DataFolder(), [] {
@@ -60,26 +80,159 @@ TEST_F(StandInServerTest, NewcomersRankLastAndFaceTheThreeAbove)
     EXPECT_EQ(standIn.Handle({"GET", "/Qelvarn/PVPController.php", "GetCompetitor&userID=1&refresh=0"}).body, "2");
 }
 
-TEST_F(StandInServerTest, RanksSwapOnlyUpwardsFromTheRankHeld)
+TEST_F(StandInServerTest, ARankChangesOnceABattleAgainstAnOpponentOnOfferAndFromTheRankHeld)
 {
-    for (const auto& [held, wanted] : {std::pair(5, 2), {4, 4}, {4, 5}, {4, 0}, {4, -1}})
-        EXPECT_FALSE(Ask(game, ChangeRank("4", held, wanted)));
-    EXPECT_FALSE(Ask(game, ChangeRank("' OR 1=1 --", 4, 2)));
+    // Neither without a battle, nor with one started on no offer, nor on the offer alone.
+    EXPECT_FALSE(Ask(game, ChangeRank("5", 5, 1)));
+    EXPECT_EQ(*Ask(game, MakeBattle("5")), "0");
+    EXPECT_EQ(Player("5").energy, "5");
+    Ask(game, GetCompetitor("5"));
+    EXPECT_FALSE(Ask(game, ChangeRank("5", 5, 2)));
+
+    ASSERT_EQ(*Ask(game, MakeBattle("5")), "1");
+    EXPECT_EQ(Player("5").energy, "4");
+    // Ranks 2 to 4 are on offer, and rank 1 is not.
+    for (const auto& [held, wanted] : {std::pair(4, 2), {5, 5}, {5, 6}, {5, 0}, {5, -1}, {5, 1}})
+        EXPECT_FALSE(Ask(game, ChangeRank("5", held, wanted))) << held << " " << wanted;
+    EXPECT_FALSE(Ask(game, ChangeRank("' OR 1=1 --", 5, 2)));
+    EXPECT_FALSE(Ask(game, ChangeRank("4", 4, 2)));
     EXPECT_EQ(Order(), "12345");
-    EXPECT_TRUE(Ask(game, ChangeRank("4", 4, 2)));
-    EXPECT_EQ(Order(), "14325");
+    EXPECT_TRUE(Ask(game, ChangeRank("5", 5, 2)));
+    EXPECT_EQ(Order(), "15342");
+
+    // One change a battle, however good the next would be.
+    ASSERT_TRUE(StartBattle("4"));
+    EXPECT_TRUE(Ask(game, ChangeRank("4", 4, 3)));
+    EXPECT_FALSE(Ask(game, ChangeRank("4", 3, 1)));
+    EXPECT_EQ(Order(), "15432");
+}
+
+TEST_F(StandInServerTest, AReportBelongsToABattleOfItsSenderThatItSettles)
+{
+    const PVPFormationHistory team{{"90001"}, {4}};
+    BattleReport forged{Player("5"), Player("1"), team, team, false};
+    forged.player.name = "Forged";
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(forged)), "0");
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(forged)), "0");
+
+    ASSERT_TRUE(StartBattle("5"));
+    // A win that took no rank; an opponent who was not offered; the defence before the attack.
+    BattleReport won = forged;
+    won.won = true;
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(won)), "0");
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(forged)), "0");
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(forged)), "0");
+    for (const char* id : {"1", "5"})
+        EXPECT_TRUE(Ask(game, HistoryUser(id))->PVPHistory.empty()) << id;
+
+    // The loss to rank 2 that the battle was, once.
+    BattleReport lost{Player("5"), Player("2"), team, team, false};
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(lost)), "1");
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(lost)), "0");
+    EXPECT_FALSE(Ask(game, ChangeRank("5", 5, 2)));
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(won)), "0");
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(lost)), "1");
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(lost)), "0");
+    EXPECT_EQ(Ask(game, HistoryUser("5"))->PVPHistory.size(), 1);
+    EXPECT_EQ(Ask(game, HistoryUser("2"))->PVPHistory.size(), 1);
+    EXPECT_EQ(Order(), "12345");
+}
+
+TEST_F(StandInServerTest, TeamsLevelsAndPowersAreOnlyWhatTheGameCanMake)
+{
+    const TeamFormation starter = Entrant("1").teamFormation;
+    const int most = StrongestTeamPower(starter, UserSavePVPData::Capture());
+    const TeamFormation crowded{std::vector<HeroFormation>(7, {90007}), std::vector<SoldierFormation>(20, {61005})};
+    const TeamFormation full{{{90001}, {90002}, {90003}}, {{61005}, {61004}, {61002}, {61001}}};
+    const std::pair<TeamFormation, int> refused[] = {{crowded, 100},
+                                                     {starter, -7},
+                                                     {starter, std::numeric_limits<int>::max()},
+                                                     {{{}, {{61001}}}, 100},
+                                                     {{{{90001}, {90002}, {90003}, {90004}}, {}}, 100},
+                                                     {{{{90001}, {90001}}, {}}, 100},
+                                                     {{{{90001}}, {{61001}, {61001}}}, 100},
+                                                     {{{{90001}}, {{62006}}}, 100},
+                                                     {{{{90001}}, {{61005}, {61004}, {61003}}}, 100}};
+    for (const auto& [team, power] : refused) {
+        EXPECT_EQ(*Ask(game, SetFormationPVP("1", power, Record::ToText(team), "1")), "0") << Record::ToText(team);
+        ArenaRegistration entrant = Entrant("team " + Record::ToText(team));
+        entrant.teamFormation = team;
+        entrant.power = power;
+        EXPECT_EQ(*Ask(game, CreateUserPVPData(entrant)), "0");
+    }
+    EXPECT_EQ(Power("1"), "120");
+    EXPECT_EQ(Player("1").teamFormation, Record::ToText(starter));
+
+    // At registration the units come along, and the power can be no more than their levels give.
+    ArenaRegistration strong = Entrant("strong");
+    strong.power = most + 1;
+    EXPECT_EQ(*Ask(game, CreateUserPVPData(strong)), "0");
+    strong.power = most;
+    EXPECT_EQ(*Ask(game, CreateUserPVPData(strong)), "1");
+
+    // A team may have grown since its levels were sent; at the top of all it is as strong as it can be.
+    UserSavePVPData top = UserSavePVPData::Capture();
+    const auto raise = [](auto& records, auto level) {
+        std::ranges::for_each(records, [&](auto& record) { record.*level = kMaxLevel; });
+    };
+    raise(top.HeroPrefs, &HeroPrefs::m_level);
+    raise(top.SoldierPrefs, &SoldierPrefs::m_level);
+    raise(top.SeedPrefs, &SeedPrefs::level);
+    const int strongest = StrongestTeamPower(full, top);
+    EXPECT_EQ(*Ask(game, SetFormationPVP("1", strongest + 1, Record::ToText(full), "1")), "0");
+    EXPECT_EQ(*Ask(game, SetFormationPVP("1", strongest, Record::ToText(full), "1")), "1");
+    EXPECT_EQ(Power("1"), std::to_string(strongest));
+
+    for (const int level : {999999, 0, -1, 61}) {
+        GameStatic::HeroPrefs[1].m_level = level;
+        EXPECT_EQ(*Ask(game, SetUserDataPVP("1")), "0") << level;
+        ArenaRegistration entrant = Entrant("level " + std::to_string(level));
+        entrant.infoPlayer = UserSavePVPData::Capture();
+        EXPECT_EQ(*Ask(game, CreateUserPVPData(entrant)), "0") << level;
+    }
+    GameStatic::HeroPrefs[1].m_level = 1;
+    GameStatic::SeedPrefs[0].level = 61;
+    EXPECT_EQ(*Ask(game, SetUserDataPVP("1")), "0");
+    EXPECT_EQ(Player("1").Units().HeroPrefs.at(1).m_level, 1);
+    GameStatic::SeedPrefs[0].level = kMaxLevel;
+    GameStatic::HeroPrefs[1].m_level = kMaxLevel;
+    EXPECT_EQ(*Ask(game, SetUserDataPVP("1")), "1");
+    EXPECT_EQ(Player("1").Units().HeroPrefs.at(1).m_level, kMaxLevel);
+    EXPECT_EQ(Order(), "12345strong");
+
+    // As a server that took such claims has stored them.
+    {
+        server::Database stored(game.DataFolder() / "server.sqlite");
+        stored.Change("UPDATE players SET power = ? WHERE idUser = '2'", {std::numeric_limits<int>::max()});
+        stored.Change("UPDATE players SET power = -7 WHERE idUser = '3'");
+    }
+    server::StandInServer restarted(game.DataFolder());
+    Web::SetLocalHandler([&restarted](const HttpRequest& request) { return restarted.Handle(request); });
+    EXPECT_EQ(Power("2"), std::to_string(server::Claims::GrownPower(starter)));
+    EXPECT_EQ(Power("3"), "0");
+    EXPECT_EQ(Power("1"), std::to_string(strongest));
+    EXPECT_EQ(Power("4"), "120");
+}
+
+TEST_F(StandInServerTest, WhatTheGameMakesIsTakenAsItIs)
+{
+    // Bots of every bracket and the hand-made teams, as a client would register them.
+    for (const ArenaRegistration& founder : server::MakeFounders())
+        EXPECT_EQ(*Ask(game, CreateUserPVPData(founder)), "1") << founder.name;
 }
 
 TEST_F(StandInServerTest, BothSidesRememberTheLastTwentyBattles)
 {
+    ASSERT_TRUE(StartBattle("5"));
     Complete(game, ReportBattle({Player("5"), Player("3"), {{"90001"}, {4}}, {{"90002"}, {9}}, true}));
+    EXPECT_EQ(Order(), "12543");
     const PVPHistory defence = Ask(game, HistoryUser("3"))->PVPHistory.at(0);
     EXPECT_EQ(std::tuple(defence.rankUser, defence.rankComperit, defence.victory, defence.isAttack),
               std::tuple(3, 5, -1, -1));
     EXPECT_EQ(defence.myTeam.levelSoldier.at(0), 9);
 
     for (int level = 1; level <= 21; ++level)
-        Complete(game, ReportBattle({Player("5"), Player("1"), {{"90001"}, {level}}, {}, false}));
+        Fight("5", "1", {{"90001"}, {level}}, false);
     const std::vector<PVPHistory> battles = Ask(game, HistoryUser("5"))->PVPHistory;
     ASSERT_EQ(battles.size(), 20);
     EXPECT_EQ(battles.front().myTeam.levelSoldier.at(0), 2);
@@ -97,13 +250,16 @@ TEST_F(StandInServerTest, NoPictureThatItHandsOutTellsOfAnId)
     Ask(game, CreateUserPVPData(bot));
     const std::string given = Player(botId).avatar;
     EXPECT_FALSE(tells(given)) << given;
-    Complete(game, ReportBattle({Player("5"), Player(botId), {}, {}, false}));
+    ASSERT_TRUE(StartBattle(botId));
+    Complete(game, ReportBattle({Player(botId), Player("5"), {}, {}, false}));
 
     // As a server that let such pictures in has stored them.
     {
         server::Database stored(game.DataFolder() / "server.sqlite");
         stored.Change("UPDATE players SET avatar = ? WHERE idUser = ?", {telling, botId});
-        stored.Change("UPDATE history SET battle = replace(battle, ?, ?)", {given, telling});
+        // The battle's picture tells of the id as the player's own did not.
+        stored.Change("UPDATE history SET battle = replace(battle, ?, ?)",
+                      {given, "https://elsewhere.example/0123456789ABCDEF.png"});
     }
     server::StandInServer restarted(game.DataFolder());
     Web::SetLocalHandler([&restarted](const HttpRequest& request) { return restarted.Handle(request); });
@@ -115,20 +271,33 @@ TEST_F(StandInServerTest, NoPictureThatItHandsOutTellsOfAnId)
     const PVPHistory battle = Ask(game, HistoryUser("5"))->PVPHistory.at(0);
     EXPECT_EQ(battle.avatarComperit, hidden);
     EXPECT_EQ(Player("5").avatar, Entrant("5").avatar);
+
+    // Nor does a battle report that comes later, from a client that kept an old record or made one up.
+    BattleReport report{Player(botId), Player("5"), {}, {}, false};
+    report.player.avatar = telling;
+    report.opponent.avatar = "https://faces.example/5/picture";
+    ASSERT_TRUE(StartBattle(botId));
+    Complete(game, ReportBattle(report));
+    EXPECT_EQ(Ask(game, HistoryUser("5"))->PVPHistory.at(1).avatarComperit, hidden);
+    EXPECT_EQ(Ask(game, HistoryUser(botId))->PVPHistory.at(1).avatarComperit, Entrant("5").avatar);
 }
 
 TEST_F(StandInServerTest, EachEveningRefillsTheAttacksAndPaysOnce)
 {
-    for (int attack = 0; attack < 6; ++attack)
+    for (int attack = 0; attack < 6; ++attack) {
+        Ask(game, GetCompetitor("3"));
         Ask(game, MakeBattle("3"));
+    }
     WallClock::Simulate(DateTime(2030, 3, 14, 20, 59));
     EXPECT_EQ(Player("3").energy, "0");
     EXPECT_TRUE(Ask(game, GetRewardUser("3")).IsNothing());
 
     WallClock::Simulate(DateTime(2030, 3, 14, 21));
-    Ask(game, ChangeRank("3", 3, 1));
     EXPECT_EQ(Player("3").energy, "5");
     EXPECT_TRUE(Player("3").IsRewardWaiting());
+    Ask(game, GetCompetitor("3"));
+    Ask(game, MakeBattle("3"));
+    EXPECT_TRUE(Ask(game, ChangeRank("3", 3, 1)));
     EXPECT_EQ(*Ask(game, GetRewardUser("3")), 3);
 
     for (const DateTime now : {DateTime(2030, 3, 1), DateTime(2030, 3, 15, 20)}) {
@@ -213,13 +382,20 @@ TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
     EXPECT_EQ(Fetch("/Qelvarn/SaveDataUser.php?GetUserData&userID=a%26%20b"), UserSaveData::Capture().ToText());
     EXPECT_EQ(Fetch("/Qelvarn/SaveDataUser.php?GetUserData&userID="), "0");
 
-    EXPECT_EQ(*Ask(game, CreateUserPVPData({.idUser = "me", .name = "Vương", .country = "VN", .power = 7})), "1");
+    const ArenaRegistration me{.idUser = "me",
+                               .name = "Vương",
+                               .country = "VN",
+                               .power = 7,
+                               .infoPlayer = {.HeroPrefs = {{90001, 1, 1, 0, 0}}},
+                               .teamFormation = {{{90001}}, {}}};
+    EXPECT_EQ(*Ask(game, CreateUserPVPData(me)), "1");
     EXPECT_EQ(
         Fetch("/Qelvarn/PVPController.php?GetUserPVP&userID=me"),
         fmt::format(R"({{"id":"{0}","rank":"{0}",)", server::MakeFounders().size() + 1) +
             R"("idUser":"me","name":"Vương","avatar":"","country":"VN","power":"7",)"
-            R"("infoPlayer":"{\"HeroPrefs\":[],\"SoldierPrefs\":[],\"SkillPrefs\":[],\"ItemBagPrefs\":[],)"
-            R"(\"SeedPrefs\":[]}","teamFormation":"{\"heroFormation\":[],\"soldierFormation\":[]}","pvpHistory":"",)"
+            R"("infoPlayer":"{\"HeroPrefs\":[{\"m_id\":90001,\"m_unlock\":1,\"m_soul\":0,\"m_level\":1,)"
+            R"(\"m_skill\":0}],\"SoldierPrefs\":[],\"SkillPrefs\":[],\"ItemBagPrefs\":[],\"SeedPrefs\":[]}",)"
+            R"("teamFormation":"{\"heroFormation\":[{\"m_ID\":90001}],\"soldierFormation\":[]}","pvpHistory":"",)"
             R"("rankReward":"0","isReward":"0","timeZone":"","competitor":"","energy":"5","isBoss":"0","isBlock":"0",)"
             R"("version":")" +
             std::string(Engine::Version()) + "\"}");
@@ -279,12 +455,23 @@ TEST_F(ServerProcessTest, KillsAmongFiftyClientsLoseNoAcknowledgedWrite)
             return Web::Post(Addresses::OnServer(script), form);
         };
         const std::string document = progress.ToText();
+        const auto isAttacker = [&](const PlayerInfomation& player) {
+            return (std::ssize(before) - player.Rank()) % 2 == 0;
+        };
+        for (const PlayerInfomation& player : std::span(before).last(kClients)) {
+            const std::string id = player.name.substr(player.name.find(' ') + 1);
+            if (isAttacker(player)) {
+                Ask(game, ResetEnergy(id));
+                Ask(game, GetCompetitor(id));
+                ASSERT_EQ(*Ask(game, MakeBattle(id)), "1");
+            }
+        }
         process->Freeze();
         for (const PlayerInfomation& player : std::span(before).last(kClients)) {
             const std::string id = player.name.substr(player.name.find(' ') + 1);
             saves.emplace(id, post(Addresses::kSaveScript,
                                    {{"SetUserData", ""}, {"userID", id}, {"DataJson", document}, {"VersionData", ""}}));
-            if ((std::ssize(before) - player.Rank()) % 2 == 0) {
+            if (isAttacker(player)) {
                 const std::string above = std::to_string(player.Rank() - 1);
                 attacks.emplace(
                     player.Rank(),

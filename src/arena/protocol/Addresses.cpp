@@ -13,6 +13,8 @@ namespace {
 
 /// So many characters of an id in a row give it away.
 constexpr size_t kTellingRun = 8;
+/// What parts an address: a shorter id tells of itself only where it stands between two of these, or at an end.
+constexpr std::string_view kAddressDelimiters = ":/?#[]@&=;";
 
 /// It has a path, so that it is no part of the stand-in's other addresses, which AvatarDownload would then mangle.
 std::string StandInPictureHost()
@@ -47,6 +49,20 @@ std::string Lowered(std::string_view text)
             letter = static_cast<char>(letter - 'A' + 'a');
     }
     return lowered;
+}
+
+/// Whether `part` is all that lies between two delimiters of `address`, or between one and an end.
+bool StandsWhole(std::string_view address, std::string_view part)
+{
+    const auto isDelimiter = [address](size_t place) {
+        return kAddressDelimiters.find(address[place]) != std::string_view::npos;
+    };
+    for (size_t at = address.find(part); at != std::string_view::npos; at = address.find(part, at + 1)) {
+        const size_t end = at + part.size();
+        if ((at == 0 || isDelimiter(at - 1)) && (end == address.size() || isDelimiter(end)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -85,9 +101,12 @@ bool CarriesId(std::string_view avatar, std::string_view userId)
         userId.remove_prefix(kBotIdPrefix.size());
     const std::string secret = Lowered(userId);
     const std::string address = Lowered(UnescapeUrl(avatar));
-    const size_t run = std::min(secret.size(), kTellingRun);
-    for (size_t start = 0; run > 0 && start + run <= secret.size(); ++start) {
-        if (address.find(std::string_view(secret).substr(start, run)) != std::string::npos)
+    if (secret.empty())
+        return false;
+    if (secret.size() < kTellingRun)
+        return StandsWhole(address, secret);
+    for (size_t start = 0; start + kTellingRun <= secret.size(); ++start) {
+        if (address.find(std::string_view(secret).substr(start, kTellingRun)) != std::string::npos)
             return true;
     }
     return false;

@@ -29,9 +29,10 @@ std::string ProfilePicture(std::string_view id);
 std::string StandInProfilePicture(std::string_view id);
 /// The avatar that a user registers with: their own if they have one that keeps their id to itself, else a default.
 std::string AvatarForRegistration(std::string_view userId, std::string_view avatar);
-/// Whether an avatar address tells anything of a user id, which is the user's only credential: whether it holds the
-/// id, or a run of its characters long enough to narrow it down, in any case and escaped or not. A bot's prefix is no
-/// secret.
+/// Whether an avatar address tells anything of a user id, which is the user's only credential: whether it holds a run
+/// of the id's characters long enough to narrow it down, in any case and escaped or not. An id shorter than such a run
+/// tells of itself only where it stands whole as a part of the address (its host, a step of its path, a name or a
+/// value of its query), since its letters turn up in every address by chance. A bot's prefix is no secret.
 bool CarriesId(std::string_view avatar, std::string_view userId);
 /// 16 characters that follow from nothing, neither the game's seed nor any id: for a secret, or a picture that must
 /// not point to one.

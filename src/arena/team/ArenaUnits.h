@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/protocol/ArenaRecords.h"
 #include "engine/render/SpriteRef.h"
 
 namespace qv {
@@ -26,5 +27,13 @@ struct ArenaUnit {
     /// A soldier's share of the budget.
     int cost = 0;
 };
+
+/// What these soldiers cost together. One that is no arena soldier costs more than any budget.
+int SoldierCost(const std::vector<SoldierFormation>& soldiers);
+/// Whether the team editor could have made this team: one to three arena heroes, arena soldiers within the budget,
+/// and no member twice.
+bool IsEditorTeam(const TeamFormation& team);
+/// The level that a unit fights at, whatever its record claims.
+int LevelAsFought(int claimed);
 
 } // namespace qv

@@ -77,12 +77,17 @@ void TeamPicker::Toggle(PickerTile& tile)
     tile.Mark(!tile.isSelected);
 }
 
+std::vector<HeroFormation> TeamPicker::Selection() const
+{
+    std::vector<HeroFormation> chosen;
+    for (const Ref<PickerTile> tile : selected)
+        chosen.push_back({tile->id});
+    return chosen;
+}
+
 void TeamPicker::CloseDialog()
 {
-    std::vector<HeroFormation>& edited = ArenaSession::editedTeam.value().*members;
-    edited.clear();
-    for (const Ref<PickerTile> tile : selected)
-        edited.push_back({tile->id});
+    ArenaSession::editedTeam.value().*members = Selection();
     ArenaDialog::CloseDialog();
 }
 
@@ -128,25 +133,20 @@ public:
 
     DialogSoldierSelectPVPController() : TeamPicker(&TeamFormation::soldierFormation) {}
 
-    void OnUpdate() override { txt_cost->SetText(Localization::Format("arenaBudget", std::to_string(CostSoldier()))); }
+    void OnUpdate() override
+    {
+        txt_cost->SetText(Localization::Format("arenaBudget", std::to_string(SoldierCost(Selection()))));
+    }
 
 private:
     static constexpr float kFlashTime = 0.2f;
     static constexpr int kFlashes = 4;
 
-    static int CostOf(const PickerTile& tile) { return ArenaUnit::FindSoldier(tile.id)->cost; }
-
-    int CostSoldier() const
-    {
-        int cost = 0;
-        for (const Ref<PickerTile> tile : selected)
-            cost += CostOf(*tile);
-        return cost;
-    }
-
     bool Admit(const PickerTile& tile) override
     {
-        if (CostSoldier() + CostOf(tile) <= kSoldierBudget)
+        std::vector<SoldierFormation> widened = Selection();
+        widened.push_back({tile.id});
+        if (SoldierCost(widened) <= kSoldierBudget)
             return true;
         outOfCost.Complete();
         outOfCost = Tweens::Tint(*this, *txt_cost, {1, 1, 1, 0}, kFlashTime)

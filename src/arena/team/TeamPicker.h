@@ -28,6 +28,9 @@ protected:
     virtual bool Admit(const PickerTile& tile) = 0;
     virtual bool MayDeselect() const { return true; }
 
+    /// The selected members, in the order of their selection.
+    std::vector<HeroFormation> Selection() const;
+
     std::vector<Ref<PickerTile>> selected;
 
 private:

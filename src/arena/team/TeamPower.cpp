@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kArmorWeight = 22;
 constexpr int kAttackWeight = 8;
-/// Wide, because another player's record may claim any level.
+/// Wide, because a team from outside may have any number of members.
 struct Stats {
     int64_t hp = 0;
     int64_t armor = 0;
@@ -28,23 +28,23 @@ constexpr std::array kRuneBonus{Stats{.attack = 2}, Stats{.armor = 1}, Stats{.hp
 Stats StatsOf(const HeroPrefs& hero)
 {
     const auto base = Asset<HeroItemBase>::Load(fmt::format("data/heroes/{}#stats", hero.m_id));
-    return {Formula::CalcHpHero(base->baseHp, base->baseHpRatio, hero.m_level),
-            Formula::CalcArmorHero(base->baseArmor, hero.m_level),
-            Formula::CalcAtkHero(base->baseAtk, base->baseAtkRatio, hero.m_level)};
+    const int level = LevelAsFought(hero.m_level);
+    return {Formula::CalcHpHero(base->baseHp, base->baseHpRatio, level), Formula::CalcArmorHero(base->baseArmor, level),
+            Formula::CalcAtkHero(base->baseAtk, base->baseAtkRatio, level)};
 }
 
 Stats StatsOf(const SoldierPrefs& soldier)
 {
     const auto base = Asset<SoldierItemBase>::Load(fmt::format("data/soldiers#{}", soldier.m_id));
-    return {Formula::CalcHpSoldier(base->baseHp, soldier.m_level),
-            Formula::CalcArmorSoldier(base->baseArmor, soldier.m_level),
-            Formula::CalcAtkSoldier(base->baseAtk, soldier.m_level)};
+    const int level = LevelAsFought(soldier.m_level);
+    return {Formula::CalcHpSoldier(base->baseHp, level), Formula::CalcArmorSoldier(base->baseArmor, level),
+            Formula::CalcAtkSoldier(base->baseAtk, level)};
 }
 
 int64_t PowerOf(const SeedPrefs* rune)
 {
     const bool known = rune && rune->type >= 0 && rune->type < std::ssize(kRuneBonus);
-    return known ? kRuneBonus[rune->type].Power() * rune->level : 0;
+    return known ? kRuneBonus[rune->type].Power() * std::clamp(rune->level, 0, kMaxLevel) : 0;
 }
 
 } // namespace
@@ -62,6 +62,14 @@ int TeamPower(const TeamFormation& team, const UserSavePVPData& units, const Run
     add(team.heroFormation, units.HeroPrefs, ArenaUnit::FindHero);
     add(team.soldierFormation, units.SoldierPrefs, ArenaUnit::FindSoldier);
     return static_cast<int>(std::clamp<int64_t>(power, 0, std::numeric_limits<int>::max()));
+}
+
+int StrongestTeamPower(const TeamFormation& team, const UserSavePVPData& units)
+{
+    const auto strongest =
+        std::ranges::max_element(units.SeedPrefs, {}, [](const SeedPrefs& rune) { return PowerOf(&rune); });
+    const SeedPrefs* rune = strongest == units.SeedPrefs.end() ? nullptr : &*strongest;
+    return TeamPower(team, units, [rune] { return rune; });
 }
 
 int OwnTeamPower(const TeamFormation& team)

@@ -21,8 +21,11 @@ const Prefs* RecordOf(const std::vector<Prefs>& records, int id)
 using RuneSource = std::function<const SeedPrefs*()>;
 
 /// The one figure for a team's strength: hit points, armour and attack, weighed and added up over its members at their
-/// levels in `units`. A member who has no record there, or is no arena unit, adds nothing.
+/// levels in `units`, brought within those that can be reached as a battle brings them. A member who has no record
+/// there, or is no arena unit, adds nothing.
 int TeamPower(const TeamFormation& team, const UserSavePVPData& units, const RuneSource& nextRune);
+/// The most that any choice of runes among those in `units` gives.
+int StrongestTeamPower(const TeamFormation& team, const UserSavePVPData& units);
 /// With this player's levels and selected rune.
 int OwnTeamPower(const TeamFormation& team);
 /// With one of the runes in `units` drawn afresh for every member.

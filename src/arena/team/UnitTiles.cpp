@@ -23,7 +23,7 @@ void SoldierTeam::SetupTeam(int id, std::optional<int> level)
     if (const ArenaUnit* unit = id >= kFirstHeroId ? ArenaUnit::FindHero(id) : ArenaUnit::FindSoldier(id))
         _avatar->sprite = unit->Portrait();
     if (level) {
-        const std::string number = std::to_string(*level);
+        const std::string number = std::to_string(LevelAsFought(*level));
         _level->SetText(levelKey.empty() ? number : Localization::Format(levelKey, number));
     }
 }

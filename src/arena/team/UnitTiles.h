@@ -13,7 +13,7 @@ class SoldierTeam final : public Component {
 public:
     static void Describe(Schema<SoldierTeam>& schema);
 
-    /// An id that is no arena unit leaves the template's portrait.
+    /// An id that is no arena unit leaves the template's portrait. The level shown is the one that the unit fights at.
     void SetupTeam(int id, std::optional<int> level);
 
 private:
