@@ -27,11 +27,11 @@ const char* PlainMove(const SoldierController& soldier)
         return ATK1_ANIMATOR_TRIGGER;
     if (IsOneOf(id, {51005, 51006, 51007, 51008, 61003}))
         return isClose() ? ATK2_ANIMATOR_TRIGGER : ATK1_ANIMATOR_TRIGGER;
-    if (IsOneOf(id, {52004, 52005, 52006, 52007, 52008, 53005, 53006, 53007, 62002, 62004, 63002, 63004}))
+    if (IsOneOf(id, {52004, 52005, 52006, 52007, 52008, 53005, 53006, 53007, 53008, 62002, 62004, 63002, 63004}))
         return isClose() ? ATK1_ANIMATOR_TRIGGER : ATK2_ANIMATOR_TRIGGER;
     if (id == EnumID::SoldierID::ID_61005 && soldier.isGodFire)
         return Constant::ATK3_ANIMATOR_TRIGGER;
-    if (IsOneOf(id, {51003, 53002, 53003, 53004, 53008, 61001, 61002, 61004, 61005, 62005, 63001, 63003}))
+    if (IsOneOf(id, {51003, 53002, 53003, 53004, 61001, 61002, 61004, 61005, 62005, 63001, 63003}))
         return Random::Range(0, 2) == 0 ? ATK1_ANIMATOR_TRIGGER : ATK2_ANIMATOR_TRIGGER;
     return nullptr;
 }

@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "state/Definitions.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
@@ -39,6 +40,36 @@ TEST(FreeSquadAttacks, EachHitsAMonsterForItsRollFromItsFarthestReachAndThenTheC
         EXPECT_TRUE(battle.Until([&] { return GameStatic::CurrentHpCampB <= castleHp - 14; }, 12));
         soldier->Dead();
         ASSERT_TRUE(battle.Until([&] { return !soldier->Object().IsActive(); }, 2));
+    }
+}
+
+TEST(FreeSquadAttacks, ThoseWhoAlsoShootFightHandToHandOnlyAtCloseQuarters)
+{
+    struct Case {
+        int id;
+        float gap;
+        std::string_view move;
+    };
+    // Close quarters end at a fifth of the reach: 0.38 for the archmage and 0.4 for the bombardier.
+    for (const Case& fight : {Case{53008, 2.23f, "atk2"}, Case{53008, 0.3f, "atk1"}, Case{51008, 1.5f, "atk1"},
+                              Case{51008, 0.3f, "atk2"}}) {
+        SCOPED_TRACE(testing::Message() << fight.id << " from " << fight.gap);
+        TestBattle battle;
+        const auto dummy = battle.DummyMonster({fight.gap, 0});
+        const auto soldier = battle.Soldier(fight.id, {});
+        soldier->rangeNormal = soldier->datable->atkRange;
+        std::vector<std::string> moves;
+        std::string previous;
+        for (int step = 0; step < 8 * 60; ++step) {
+            battle.Steps();
+            const std::string& state = soldier->animator->CurrentState();
+            if (state != previous && state.starts_with("atk"))
+                moves.push_back(state);
+            previous = state;
+        }
+        EXPECT_GE(moves.size(), 4U);
+        EXPECT_EQ(std::ranges::count(moves, fight.move), moves.size());
+        EXPECT_GT(battle.Lost(*dummy), 0);
     }
 }
 

@@ -240,6 +240,24 @@ TEST(SummonableSkills, AMarkLeavesAVictimThatDies)
     EXPECT_FALSE(foe.Object().GetComponentInChildren<VictimMark>());
 }
 
+TEST(SummonableSkills, TheVinesShowForAsLongAsTheyHold)
+{
+    SummonableFight fight(Side::Campaign, 62001);
+    const Unit& foe = fight.foe->AsUnit();
+    const auto shown = [&foe] { return static_cast<bool>(foe.Object().GetComponentInChildren<VictimMark>()); };
+    ASSERT_TRUE(fight.Until([&] { return foe.isRope; }, 5));
+    int heldSteps = 0;
+    int shownSteps = 0;
+    for (; foe.isRope && heldSteps < 6 * 60; ++heldSteps) {
+        shownSteps += shown() ? 1 : 0;
+        fight.Steps();
+    }
+    EXPECT_NEAR(heldSteps / 60.0f, kVineHoldSeconds, 0.05f);
+    EXPECT_EQ(shownSteps, heldSteps);
+    fight.Steps(2);
+    EXPECT_FALSE(shown());
+}
+
 TEST(SummonableSkills, AContactStoneBurstsOnTheFirstMonsterInItsWay)
 {
     TestBattle battle;

@@ -79,7 +79,7 @@ public:
     void Attack2() override { Strike(Roll()); }
 };
 
-/// The bombardier, who is helpless at close quarters.
+/// The bombardier, who lobs bombs from afar and swings his cannon at close quarters.
 class Attack51008 final : public Shooter {
 public:
     static void Describe(Schema<Attack51008>& schema)
@@ -92,6 +92,7 @@ public:
         if (const auto bomb = Shoot(shot, Roll(), Arc{.muzzle = muzzle, .gravity = 7.5f}))
             bomb->radiusAoe = 0.5f;
     }
+    void Attack2() override { Strike(Roll()); }
 };
 
 // The forest line

@@ -37,12 +37,10 @@ public:
             return;
         const int squeeze = soldier->atkMax / 3;
         PlaceOnTarget<VictimMark>(Effect1)->HangOn(*foe);
-        foe->Rope(kRopeTime, static_cast<float>(squeeze), Effect1);
+        foe->Rope(kVineHoldSeconds, static_cast<float>(squeeze), Effect1);
     }
 
 private:
-    static constexpr float kRopeTime = 4;
-
     TemplateRef bullet;
     TemplateRef Effect1;
     Ref<SceneObject> posAtk1;

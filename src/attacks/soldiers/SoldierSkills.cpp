@@ -43,7 +43,7 @@ class Skill3__61005 final : public PoolObject {};
 /// The Tree Warrior's vines.
 class Skill1__62001 final : public VictimMark {
 public:
-    Skill1__62001() : VictimMark(3) {}
+    Skill1__62001() : VictimMark(kVineHoldSeconds) {}
 };
 
 /// The Deer's charm.

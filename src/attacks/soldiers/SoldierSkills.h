@@ -8,6 +8,9 @@ namespace qv {
 class SoldierController;
 class Unit;
 
+/// How long the Tree Warrior's vines hold a foe, and show on it.
+inline constexpr float kVineHoldSeconds = 4;
+
 /// An object through which a soldier's skill does its work. It goes on when the soldier has fallen.
 class SoldierSkill : public Component {
 public:
