@@ -3,6 +3,8 @@
 #include "battle/MinimapController.h"
 #include "core/EventManager.h"
 #include "core/PoolManager.h"
+#include "engine/render/ArtFile.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionKind.h"
@@ -15,6 +17,8 @@
 #include "units/SpiderEgg.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace qv {
 namespace {
@@ -253,6 +257,39 @@ TEST_F(Combat, ABlowShowsTheBarForAMomentAndAWordOverAMonsterAndAHealItsAmount)
     EXPECT_FALSE(word->Object().IsActive());
     EXPECT_FALSE(monster->Object().GetComponentInChildren<UIHitText>());
     EXPECT_EQ(word->Object().LocalScale(), Vec2(1, 1));
+}
+
+/// The letters that a piece of the hit words spells: it draws a group of the file's glyphs, each named by its letter.
+std::string Spelling(std::string_view piece)
+{
+    const pugi::xml_node drawn = ArtFile::Load("effects/words").FindPiece(piece)->node;
+    const auto target = [](pugi::xml_node use) { return std::string_view(use.attribute("href").value()).substr(1); };
+    const pugi::xml_node letters = drawn.root().find_node(
+        [group = target(drawn.child("use"))](pugi::xml_node node) { return node.attribute("id").value() == group; });
+    std::string spelt;
+    for (const pugi::xml_node letter : letters.children("use"))
+        spelt += target(letter);
+    return spelt;
+}
+
+TEST_F(Combat, TheWordsOverHitsAreSoundsAndNoneOfThemClaimsAMissOrACriticalHit)
+{
+    const auto monster = DummyMonster();
+    std::set<std::string> spelt;
+    std::set<std::string> templates;
+    for (int hit = 0; hit < 200; ++hit) {
+        monster->iHealth->ApplyDamage(1);
+        const auto word = monster->Object().GetComponentInChildren<UIHitText>();
+        ASSERT_TRUE(word);
+        templates.insert(word->Object().name);
+        spelt.insert(Spelling(word->Object().GetComponentInChildren<SpriteRenderer>()->sprite.PieceName()));
+        Seconds(0.55f);
+    }
+    EXPECT_FALSE(spelt.contains("MISS"));
+    EXPECT_FALSE(spelt.contains("CRIT"));
+    EXPECT_EQ(spelt.size(), 10U);
+    // The two templates that said so still come up.
+    EXPECT_TRUE(templates.contains("crit") && templates.contains("miss"));
 }
 
 TEST_F(Combat, HitFramesHealByTheirKindAndProbIndexSelectsTheMove)
