@@ -32,10 +32,21 @@ std::string_view MonsterAttackBase::FoeTag() const
     return BattleSide::Of(enemy->isHypnotize).tag;
 }
 
-void MonsterAttackBase::Summon(TemplateRef minion, int count) const
+void MonsterAttackBase::Summon(TemplateRef minion, int count, std::optional<int> broodLimit) const
 {
-    for (int i = 0; i < count; ++i)
-        enemy->gameManager->PoolSpawnMonster(minion, WithDepth(NavArea::RandomPointNear(Position(), 1)));
+    std::shared_ptr<Brood>& offspring = enemy->offspring;
+    if (broodLimit) {
+        if (!offspring)
+            offspring = std::make_shared<Brood>();
+        if (offspring->CountLiving() >= *broodLimit)
+            return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Ref<SceneObject> summoned =
+            enemy->gameManager->PoolSpawnMonster(minion, WithDepth(NavArea::RandomPointNear(Position(), 1)));
+        if (offspring)
+            Brood::Enter(offspring, *summoned->GetComponent<MonsterBase>());
+    }
 }
 
 void MonsterAttackBase::StunAndStrike(float seconds, float damage) const

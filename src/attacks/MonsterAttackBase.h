@@ -5,6 +5,8 @@
 #include "units/MonsterController.h"
 #include "units/SoldierBase.h"
 
+#include <optional>
+
 namespace qv {
 
 /// The base of the monsters' and bosses' attack components. The foe is the target on the player's side, or another
@@ -40,8 +42,9 @@ protected:
         ForEachAround(radius, Constant::SOLDIER_TAG,
                       [&damage](SceneObject&, IHealth& health) { health.ApplyDamage(damage()); });
     }
-    /// Calls up pooled monsters on valid ground within 1 of itself.
-    void Summon(TemplateRef minion, int count = 1) const;
+    /// Calls up pooled monsters on valid ground within 1 of itself. With a bound it calls up none while that many of
+    /// those it has brought in this life, and theirs, live.
+    void Summon(TemplateRef minion, int count = 1, std::optional<int> broodLimit = {}) const;
 
     /// Empty on a boss.
     Ref<MonsterController> monster;

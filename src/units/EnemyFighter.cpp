@@ -66,6 +66,7 @@ void EnemyFighter::OnDisable()
 
 void EnemyFighter::OnObjectReuse()
 {
+    MonsterBase::OnObjectReuse();
     gameManager = GameManager::Instance;
     if (const auto mode = static_cast<size_t>(GameStatic::curStageMode - 1); mode < kDifficulty.size())
         _diffMode = kDifficulty[mode];

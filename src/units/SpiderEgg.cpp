@@ -41,6 +41,7 @@ void SpiderEgg::OnLoad()
 
 void SpiderEgg::OnObjectReuse()
 {
+    MonsterBase::OnObjectReuse();
     gameManager = GameManager::Instance;
     hp = currentHp = static_cast<float>(Formula::CalcHpMonster(data->baseHp, GameStatic::curStageNum));
     armor = Formula::CalcArmorMonster(data->baseArmor, GameStatic::curStageNum);
@@ -83,10 +84,20 @@ void SpiderEgg::Dead()
     OnKilled();
 }
 
+int SpiderEgg::BroodShare() const
+{
+    return kSpiders;
+}
+
 void SpiderEgg::EventDeadTrigger()
 {
-    for (int count = 0; count < kSpiders && !isKill; ++count)
-        gameManager->PoolSpawnMonster(spiderPrefab, WithDepth(NavArea::RandomPointNear(Position(), 1)));
+    for (int count = 0; count < kSpiders && !isKill; ++count) {
+        const Ref<SceneObject> spider =
+            gameManager->PoolSpawnMonster(spiderPrefab, WithDepth(NavArea::RandomPointNear(Position(), 1)));
+        // They are of the brood of whoever laid the egg.
+        if (brood)
+            Brood::Enter(brood, *spider->GetComponent<MonsterBase>());
+    }
 }
 
 } // namespace qv

@@ -19,6 +19,7 @@ public:
     void OnLoad() override;
     void OnObjectReuse() override;
     void Dead();
+    int BroodShare() const override;
 
     void ApplyDamage(float damage) override;
     void ApplyDamage(int /*id*/, float damage) override { ApplyDamage(damage); }

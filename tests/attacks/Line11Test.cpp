@@ -1,3 +1,4 @@
+#include "engine/io/Content.h"
 #include "support/TestBattle.h"
 #include "units/SpiderEgg.h"
 
@@ -55,6 +56,47 @@ TEST_F(Line11, TheBonecallerRaisesFiveSkeletonsAndTheBroodSpiderLaysAnEgg)
     const auto spider = WithSkillDue(11016, {});
     spider->cdSkill = 0.1f;
     EXPECT_TRUE(Until([] { return static_cast<bool>(World::Current().FindFirst<SpiderEgg>()); }, 15));
+}
+
+TEST_F(Line11, ASummonerWhoseMovesRunByThemselvesBringsNoNewBroodWhileItsBoundLives)
+{
+    struct Case {
+        int id;
+        /// What one move brings: five zombies, or an egg, which counts for the ten spiders it hatches.
+        int batch;
+    };
+    for (const Case& summoner : {Case{11019, 5}, Case{11017, 10}}) {
+        SCOPED_TRACE(summoner.id);
+        const int bound =
+            Content::Load(fmt::format("npc/monster/{0}#Attack{0}", summoner.id)).Find("broodLimit")->AsInt();
+        DummySoldier({-0.5f, 0});
+        const std::vector<Ref<SceneObject>> others = Director().listCampB;
+        const auto caller = Monster(summoner.id, {});
+        const auto brood = [&] {
+            std::vector<Ref<SceneObject>> found;
+            for (const Ref<SceneObject>& monster : Director().listCampB) {
+                if (monster != Ref(&caller->Object()) && std::ranges::find(others, monster) == others.end())
+                    found.push_back(monster);
+            }
+            return found;
+        };
+        size_t most = 0;
+        for (int second = 0; second < 60; ++second) {
+            Seconds(1);
+            most = std::max(most, brood().size());
+        }
+        EXPECT_GE(most, static_cast<size_t>(bound));
+        EXPECT_LT(most, static_cast<size_t>(bound + summoner.batch));
+
+        // Once they have fallen it brings more.
+        for (const Ref<SceneObject>& monster : brood())
+            monster->GetComponent<Unit>()->iHealth->ApplyDamage(kDummyHp);
+        EXPECT_TRUE(Until([&] { return !brood().empty(); }, 15));
+        caller->Dead();
+        for (const Ref<SceneObject>& monster : brood())
+            monster->GetComponent<Unit>()->iHealth->ApplyDamage(kDummyHp);
+        Seconds(3);
+    }
 }
 
 TEST_F(Line11, AHypnotisedArcherShootsMonstersAndSparesSoldiers)

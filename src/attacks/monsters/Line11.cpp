@@ -163,21 +163,35 @@ public:
     }
 };
 
+/// The widow spider lays an egg whenever she stands, while fewer than `broodLimit` of her spiders live or lie in her
+/// eggs.
 class Attack11017 final : public EggLayer {
 public:
-    void Skill1() override { Summon(eggPrefab); }
+    static void Describe(Schema<Attack11017>& schema)
+    {
+        schema.Base<EggLayer>().Required("broodLimit", &Attack11017::broodLimit);
+    }
+
+    void Skill1() override { Summon(eggPrefab, 1, broodLimit); }
+
+private:
+    int broodLimit = 0;
 };
 
-/// The gravedigger digs up five zombies.
+/// The gravedigger digs up five zombies whenever he stands, while fewer than `broodLimit` of his zombies live.
 class Attack11019 final : public MeleeMonsterAttack {
 public:
-    static void Describe(Schema<Attack11019>& schema) { schema.Required("zombiePrefab", &Attack11019::zombiePrefab); }
+    static void Describe(Schema<Attack11019>& schema)
+    {
+        schema.Required("zombiePrefab", &Attack11019::zombiePrefab).Required("broodLimit", &Attack11019::broodLimit);
+    }
 
     void OnStart() override { CreatePool(zombiePrefab, 10); }
-    void Skill1() override { Summon(zombiePrefab, 5); }
+    void Skill1() override { Summon(zombiePrefab, 5, broodLimit); }
 
 private:
     TemplateRef zombiePrefab;
+    int broodLimit = 0;
 };
 
 class Attack11021 final : public MeleeMonsterAttack {};
