@@ -34,6 +34,8 @@ std::string_view MonsterAttackBase::FoeTag() const
 
 void MonsterAttackBase::Summon(TemplateRef minion, int count, std::optional<int> broodLimit) const
 {
+    if (!enemy->gameManager)
+        return;
     std::shared_ptr<Brood>& offspring = enemy->offspring;
     if (broodLimit) {
         if (!offspring)

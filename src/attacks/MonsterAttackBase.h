@@ -42,8 +42,8 @@ protected:
         ForEachAround(radius, Constant::SOLDIER_TAG,
                       [&damage](SceneObject&, IHealth& health) { health.ApplyDamage(damage()); });
     }
-    /// Calls up pooled monsters on valid ground within 1 of itself. With a bound it calls up none while that many of
-    /// those it has brought in this life, and theirs, live.
+    /// Calls up pooled monsters on valid ground within 1 of itself; none without a battle to join, as on a contact
+    /// sheet. With a bound it calls up none while that many of those it has brought in this life, and theirs, live.
     void Summon(TemplateRef minion, int count = 1, std::optional<int> broodLimit = {}) const;
 
     /// Empty on a boss.
