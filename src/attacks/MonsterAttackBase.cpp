@@ -34,7 +34,7 @@ std::string_view MonsterAttackBase::FoeTag() const
 
 void MonsterAttackBase::Summon(TemplateRef minion, int count, std::optional<int> broodLimit) const
 {
-    if (!enemy->gameManager)
+    if (!enemy->gameManager || GameManager::IsDecided())
         return;
     std::shared_ptr<Brood>& offspring = enemy->offspring;
     if (broodLimit) {

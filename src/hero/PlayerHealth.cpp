@@ -15,8 +15,9 @@ public:
 
     void ApplyDamage(float damage) override
     {
-        // Out of the scene it is safe even from a poison that is still running.
-        if (!IsAlive() || !IsLive())
+        // Out of the scene it is safe even from a poison that is still running, and nothing hurts once the battle is
+        // decided.
+        if (!IsAlive() || !IsLive() || GameManager::IsDecided())
             return;
         player->timeWaitAutoHP = 0;
         player->LoseHp(damage);

@@ -52,7 +52,7 @@ void SpiderEgg::OnObjectReuse()
 
 void SpiderEgg::ApplyDamage(float damage)
 {
-    if (isDead)
+    if (isDead || GameManager::IsDecided())
         return;
     currentHp -= DamageAfterArmor(damage, armor);
     if (currentHp > 0) {
@@ -91,7 +91,8 @@ int SpiderEgg::BroodShare() const
 
 void SpiderEgg::EventDeadTrigger()
 {
-    for (int count = 0; count < kSpiders && !isKill; ++count) {
+    // Once the battle is decided the egg breaks empty.
+    for (int count = 0; count < kSpiders && !isKill && !GameManager::IsDecided(); ++count) {
         const Ref<SceneObject> spider =
             gameManager->PoolSpawnMonster(spiderPrefab, WithDepth(NavArea::RandomPointNear(Position(), 1)));
         // They are of the brood of whoever laid the egg.

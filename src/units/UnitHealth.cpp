@@ -27,8 +27,8 @@ public:
             throw DataError("a unit's health needs its controller and a HealthBar beside it");
     }
 
-    void ApplyDamage(float damage) final { TakeHit({}, damage); }
-    void ApplyDamage(int id, float damage) final { TakeHit(id, damage); }
+    void ApplyDamage(float damage) final { Hit({}, damage); }
+    void ApplyDamage(int id, float damage) final { Hit(id, damage); }
     void ApplyDamageToNeighbourOject(float damage, float radius) final { unit->SplashOwnSide({}, damage, radius); }
     void ApplyDamageToNeighbourOject(int id, float damage, float radius) final
     {
@@ -47,6 +47,13 @@ protected:
     Ref<Controller> unit;
 
 private:
+    /// A blow or a shot that lands once the battle is decided hurts nobody, and so kills and counts nothing.
+    void Hit(Attacker attacker, float damage)
+    {
+        if (!GameManager::IsDecided())
+            TakeHit(attacker, damage);
+    }
+
     Ref<HealthBar> healthBar;
     Ref<ElbowRoom> elbowRoom;
 };

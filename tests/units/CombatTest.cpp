@@ -421,6 +421,29 @@ TEST_F(Combat, AnEggHatchesTenSpidersUnlessItIsSmashed)
     EXPECT_EQ(spiders(), 10);
 }
 
+TEST_F(Combat, OnceTheBattleIsLostNoMonsterIsHurtAndNoBroodComes)
+{
+    const auto monster = Monster(11001, {2, 0});
+    const auto egg = Enemy<SpiderEgg>(TemplateRef::Load("npc/monster/egg"), {1, -0.5f});
+    const auto gravedigger = Monster(11019, {3, 0});
+    Steps(1);
+    const size_t fighters = World::Current().FindAll<MonsterController>().size();
+    // A loss takes the soldiers with the castle; the monsters stand where they are.
+    Director().DeclareResult(false);
+
+    const int kills = GameStatic::TrackingEnemiesDestroyed;
+    monster->iHealth->ApplyDamage(61001, monster->hp);
+    egg->ApplyDamage(61001, egg->hp);
+    EXPECT_FALSE(monster->isDead);
+    EXPECT_EQ(egg->currentHp, egg->hp);
+    EXPECT_EQ(GameStatic::TrackingEnemiesDestroyed, kills);
+    // The egg breaks empty when its time comes, and the gravedigger raises no one.
+    Seconds(20);
+    EXPECT_FALSE(egg->Object().IsActive());
+    EXPECT_EQ(World::Current().FindAll<MonsterController>().size(), fighters);
+    EXPECT_FALSE(gravedigger->isDead);
+}
+
 TEST_F(Combat, EverySoldiersBlowsHurtAnEgg)
 {
     const auto source = TemplateRef::Load("npc/monster/egg");
