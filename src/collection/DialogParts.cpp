@@ -83,6 +83,11 @@ std::string HeldOfNeeded(int held, int needed, std::string_view colour, std::str
     return Coloured(colour, held) + Coloured(colour, fmt::format("{}{}", separator, needed));
 }
 
+std::string GameText(std::string_view key, int first, int second)
+{
+    return fmt::format(fmt::runtime(Localization::Get(key)), first, second);
+}
+
 std::string SystemText(std::string_view key, int first, int second)
 {
     return fmt::format(fmt::runtime(Localization::Get(key, Localization::SystemLanguage())), first, second);

@@ -27,7 +27,9 @@ std::string Coloured(std::string_view colour, std::string_view text);
 std::string Coloured(std::string_view colour, int number);
 /// "3/5" in `colour`, with what is held in red while it is too little.
 std::string HeldOfNeeded(int held, int needed, std::string_view colour = "lime", std::string_view separator = "/");
-/// A text of the table in the system's language, whatever the game's is, with values for "{0}" and "{1}".
+/// A text of the table in the game's language, with values for "{0}" and "{1}".
+std::string GameText(std::string_view key, int first = 0, int second = 0);
+/// The same in the system's language, whatever the game's is.
 std::string SystemText(std::string_view key, int first = 0, int second = 0);
 
 /// Two pages, of which one is shown, and their buttons.

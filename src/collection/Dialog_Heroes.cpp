@@ -5,6 +5,7 @@
 #include "collection/Upgrades.h"
 #include "core/EventManager.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/Clicks.h"
@@ -192,7 +193,7 @@ void Dialog_Heroes::setProperties()
     hp = Formula::CalcHpHero(base.baseHp, base.baseHpRatio, level);
     atk = Formula::CalcAtkHero(base.baseAtk, base.baseAtkRatio, level);
 
-    txtLevel->SetText(level >= kMaxLevel ? "Max" : fmt::format("Level {}", level));
+    txtLevel->SetText(level >= kMaxLevel ? Localization::Get("levelMax") : GameText("heroLevel", level));
     txtHp->SetNumber(hp);
     txtAtk->SetText(fmt::format("{} - {}", Formula::CalcAtkMinHero(base.baseAtk, base.baseAtkRatio, level),
                                 Formula::CalcAtkMaxHero(base.baseAtk, base.baseAtkRatio, level)));
@@ -211,7 +212,7 @@ void Dialog_Heroes::setSkillDetail(int idxSkill)
     const SkillItemBase& skill = *arrSkillItems.at(_idxHero).arrSkill.at(idxSkill);
     std::string name = Coloured("orange", skill.Name(GameStatic::language));
     if (idxSkill >= heroPref().m_skill)
-        name += " " + Coloured("lime", fmt::format("(Level unlock {})", lvlUnlockSkill.at(idxSkill)));
+        name += " " + Coloured("lime", GameText("heroSkillUnlockLevel", lvlUnlockSkill.at(idxSkill)));
     txtNameSkill->SetText(name);
     txtDescSkill->SetText(DescribeSkill(skill, _idxHero, idxSkill, atk, hp, GameStatic::language));
 }
@@ -222,17 +223,21 @@ void Dialog_Heroes::setDetailBtnUpgrade()
     const bool fights = _idxHero == GameStatic::heroSelected;
     const bool owned = fights || hero.m_unlock == 1;
     const int price = unlockCost.at(_idxHero);
+    // The hero who fights at the top level has nothing left to rise to.
+    const bool topped = fights && hero.m_level >= kMaxLevel;
 
+    tfUpgradeButton->SetActive(!topped);
+    txtSoul->Object().Parent()->SetActive(!topped);
     img_btn_upgrade->sprite = owned || price >= 0 ? gui_btn_unlock : gui_btn_lock;
     if (owned)
-        txtBtnUpgrade->SetText(fights ? "UPGRADE" : "SELECT");
+        txtBtnUpgrade->SetKey(fights ? "upgradeButton" : "heroSelect");
     else if (price < 0)
-        txtBtnUpgrade->SetText(_idxHero == kVipHero ? "VIP 3 Unlock" : "Locked");
+        txtBtnUpgrade->SetKey(_idxHero == kVipHero ? "heroVipUnlock" : "heroLocked");
     else
         txtBtnUpgrade->SetText(fmt::format("(diamond) {}", price));
 
     txtSoul->SetText(fights ? HeldOfNeeded(hero.m_soul, SoulCost(hero)) : Coloured("lime", hero.m_soul));
-    txtDiamond->Object().SetActive(fights);
+    txtDiamond->Object().SetActive(fights && !topped);
     txtDiamond->SetText(SystemText("heroDiamondOffer", DiamondCost()));
 }
 
@@ -240,7 +245,7 @@ void Dialog_Heroes::Buy()
 {
     const int price = unlockCost.at(_idxHero);
     if (GameStatic::Diamond() < price) {
-        Utils::ShowToast("Not enough diamond to buy this hero.");
+        Utils::ShowToast(Localization::Get("heroTooFewDiamonds"));
         return;
     }
     // First, for the red dot tests again when it hears of the diamonds.
@@ -254,7 +259,7 @@ void Dialog_Heroes::UpgradeLevel()
     if (Upgrades::Spend(hero.m_soul, SoulCost(hero))) {
         StartRoutine(OfferStepShortly(kHeroCloseStep, tfCloseButton, kCloseHighlight, [this] { OnClickExit(); }));
     } else if (!Upgrades::SpendDiamonds(DiamondCost())) {
-        Utils::ShowToast("Not enough soul to upgrade.", Upgrades::kShortToast);
+        Utils::ShowToast(Localization::Get("heroTooFewSouls"), Upgrades::kShortToast);
         return;
     }
     ++hero.m_level;

@@ -40,13 +40,13 @@ bool CanRise(const auto& record, int stock, int cost)
 }
 
 /// Unlocks it or raises it by a level, paying from `stock`. A toast tells of a refusal.
-void Raise(auto& record, int& stock, int cost, const char* tooLittle)
+void Raise(auto& record, int& stock, int cost, std::string_view tooLittle)
 {
     const bool unlocked = record.unlock == 1;
     if (unlocked && !Upgrades::PassStarGate(record.level))
         return;
     if (!Upgrades::Spend(stock, cost)) {
-        Utils::ShowToast(tooLittle);
+        Utils::ShowToast(Localization::Get(tooLittle));
         return;
     }
     record.level = unlocked ? record.level + 1 : 1;
@@ -83,8 +83,12 @@ void Dialog_Skill::Page::Show(int idx, std::string_view nameKey, int level, int 
     img_icon->sprite = ui_icons.at(idx);
     txt_name->SetText(fmt::format("{}  {}: {}", Localization::Get(KeyOf(nameKey, idx)),
                                   Localization::Get("skillDialog_txt_Level"),
-                                  level >= kMaxLevel ? "Max" : std::to_string(level)));
+                                  level >= kMaxLevel ? Localization::Get("levelMax") : std::to_string(level)));
     txt_cost->SetText(HeldOfNeeded(held, cost, "green", " / "));
+    // At the top level there is no price and nothing to press.
+    const bool rises = level < kMaxLevel;
+    txt_cost->Object().Parent()->SetActive(rises);
+    img_btn_upgrade->Object().SetActive(rises);
 }
 
 void Dialog_Skill::Describe(Schema<Dialog_Skill>& schema)
@@ -180,7 +184,7 @@ void Dialog_Skill::OnClickUpgrade()
     PlayChoiceClick();
     SkillPrefs& skill = GameStatic::SkillPrefs.at(_curIdx);
     const bool wasLocked = skill.unlock != 1;
-    Raise(skill, GameStatic::Potion, Formula::CalcPotionSkill(skill.level), "Not enough potion of skill to upgrade");
+    Raise(skill, GameStatic::Potion, Formula::CalcPotionSkill(skill.level), "skillTooFewPotions");
     if (wasLocked && skill.unlock == 1)
         StartRoutine(
             OfferStepShortly(kSkillSelectStep, tfSelectButton, kSelectHighlight, [this] { OnClickSelect0(); }));
@@ -206,7 +210,7 @@ void Dialog_Skill::OnClickUpgradeSeed()
     PlayChoiceClick();
     SeedPrefs& rune = GameStatic::SeedPrefs.at(_curIdxSeed);
     Raise(rune, rune.seed, Upgrades::RuneCost(rune.level),
-          rune.unlock == 1 ? "Not enough seed item to upgrade" : "Not enough seed item to unlock");
+          rune.unlock == 1 ? "runeTooFewToUpgrade" : "runeTooFewToUnlock");
     SetDetailSeeds(_curIdxSeed);
     EventManager::TriggerEvent(EventID::Notification::Skill);
 }

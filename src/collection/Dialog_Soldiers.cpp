@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/Utils.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/Clicks.h"
@@ -185,7 +186,7 @@ void Dialog_Soldiers::setProperties()
 {
     const SoldierItemBase& base = *Viewed().soldierBase;
     const int level = Viewed().soldierPref().m_level;
-    txtLvl->SetText(level >= kMaxLevel ? "Max" : fmt::format("Level. {}", level));
+    txtLvl->SetText(level >= kMaxLevel ? Localization::Get("levelMax") : GameText("soldierLevel", level));
     txtHp->SetNumber(Formula::CalcHpSoldier(base.baseHp, level));
     txtDmg->SetText(fmt::format("{}-{}", Formula::CalcMinAtkSoldier(base.baseAtk, level),
                                 Formula::CalcMaxAtkSoldier(base.baseAtk, level)));
@@ -200,23 +201,27 @@ void Dialog_Soldiers::setDetailBtnUpgrade()
     const SoldierPrefs& soldier = Viewed().soldierPref();
     const bool unlocked = soldier.m_unlock == 1;
     const int soulCost = Upgrades::SoldierSoulCost(base, soldier.m_level);
+    // At the top level there is nothing left to offer.
+    const bool rises = !unlocked || soldier.m_level < kMaxLevel;
 
-    txtBtnUpgrade->SetText(unlocked ? "UPGRADE" : "UNLOCK");
+    tfUpgradeButton->SetActive(rises);
+    txtSoul->Object().Parent()->SetActive(rises);
+    txtBtnUpgrade->SetKey(unlocked ? "upgradeButton" : "unlockButton");
     txtSoul->SetText(unlocked ? HeldOfNeeded(soldier.m_soul, soulCost) : Coloured("lime", soldier.m_soul));
-    txtTipDiamond->Object().SetActive(unlocked && soldier.m_soul < soulCost);
+    txtTipDiamond->Object().SetActive(rises && unlocked && soldier.m_soul < soulCost);
     txtTipDiamond->SetText(SystemText("soldierDiamondOffer", Upgrades::SoldierDiamondCost(base, soldier.m_level)));
 }
 
 void Dialog_Soldiers::Unlock()
 {
     if (GameStatic::Star() < Viewed().soldierBase->cost) {
-        Utils::ShowToast("Not enough star to unlock this soldier");
+        Utils::ShowToast(Localization::Get("soldierTooFewStars"));
         return;
     }
     if (currentIdx % kRowLength != 0) {
         const SoldierPrefs& prevSoldierPref = guiIconSoldier.at(currentIdx - 1)->soldierPref();
         if (prevSoldierPref.m_unlock != 1) {
-            Utils::ShowToast("Must unlock " + SoldierName(prevSoldierPref.m_id) + " first");
+            Utils::ShowToast(Localization::Format("soldierUnlockFirst", SoldierName(prevSoldierPref.m_id)));
             return;
         }
     }

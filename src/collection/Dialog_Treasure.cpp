@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/io/Localization.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Schema.h"
 #include "engine/time/DateTime.h"
@@ -81,7 +82,7 @@ public:
         _isFree = true;
         _isReady = false;
         txtTime->Object().SetActive(false);
-        txtButton->SetText("Free");
+        txtButton->SetKey("chestFree");
     }
 
 private:
@@ -239,7 +240,7 @@ private:
     {
         const bool paid = Upgrades::SpendDiamonds(chest.price);
         if (!paid)
-            Utils::ShowToast("Not enough diamond");
+            Utils::ShowToast(Localization::Get("tooFewDiamonds"));
         return paid;
     }
 

@@ -86,7 +86,7 @@ private:
     void UpdateItemNum()
     {
         for (size_t idx = 0; idx < kItemCount; ++idx)
-            txt_items[idx]->SetText(fmt::format("Quantity: {}", GameStatic::ItemBagPrefs.at(idx).m_quantity));
+            txt_items[idx]->SetText(GameText("shopQuantity", GameStatic::ItemBagPrefs.at(idx).m_quantity));
     }
 
     void SetVipDetail()
@@ -141,7 +141,7 @@ public:
     void OnEnable() override
     {
         SlidingDialog::OnEnable();
-        vipExpire->SetText(fmt::format("Your VIP expires in: <color=green>{} days</color>.", GameStatic::vipExpire));
+        vipExpire->SetText(GameText("vipExpiresIn", GameStatic::vipExpire));
     }
 
 private:

@@ -1,10 +1,10 @@
 #include "collection/Upgrades.h"
 
+#include "collection/DialogParts.h"
 #include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "state/Definitions.h"
 #include "state/GameStatic.h"
-
-#include <fmt/format.h>
 
 namespace qv::Upgrades {
 namespace {
@@ -36,15 +36,14 @@ int StarsToLeave(int level)
 bool PassStarGate(int level, Wording wording)
 {
     if (level >= kMaxLevel) {
-        Utils::ShowToast("Level is maximum.", kShortToast);
+        Utils::ShowToast(Localization::Get("levelIsMaximum"), kShortToast);
         return false;
     }
     const int stars = StarsToLeave(level);
     if (GameStatic::Star() >= stars)
         return true;
-    Utils::ShowToast(wording == Wording::Requires
-                         ? fmt::format("Requires {} stars to upgrade level {}", stars, level + 1)
-                         : fmt::format("Requirement {} star to upgrade level {}", stars, level + 1));
+    Utils::ShowToast(
+        GameText(wording == Wording::Requires ? "starGateRequires" : "starGateRequirement", stars, level + 1));
     return false;
 }
 

@@ -52,14 +52,20 @@ private:
     Ref<Text> txtMessage;
 };
 
+/// The one toast on screen: a new one takes its place.
+Ref<SceneObject> shownToast;
+
 } // namespace
 
 REGISTER_COMPONENT(Toast);
 
 void Utils::ShowToast(const std::string& msg, int sizeX, int sizeY)
 {
+    if (shownToast)
+        shownToast->Destroy();
     const Vec3 center{Camera::MainView().Center(), 0};
-    Instantiate(TemplateRef::Load("ui/Toast"), center)->GetComponent<Toast>()->Initialize(msg, sizeX, sizeY);
+    shownToast = Instantiate(TemplateRef::Load("ui/Toast"), center);
+    shownToast->GetComponent<Toast>()->Initialize(msg, sizeX, sizeY);
 }
 
 bool PointerUtils::IsPointerOverUi()

@@ -16,6 +16,8 @@ namespace qv {
 namespace {
 
 std::set<StandIn> failingServices;
+/// The text of the usual button of a popup.
+constexpr std::string_view kOkKey = "popup.ok";
 
 /// All that most stand-ins do. False when the service is set to fail. What the player asked for, such as a link, is
 /// logged for them; what runs by itself is only the developers' concern.
@@ -177,7 +179,10 @@ public:
         panel->title->SetText(title);
         panel->message->literal = true;
         panel->message->SetText(message);
-        panel->button->SetText(button);
+        // Callers name the button in English, as the publisher's shell takes it; the one this shell knows is shown in
+        // the player's language.
+        const bool ok = button == Localization::Get(kOkKey, Language::English);
+        panel->button->SetText(ok ? std::string_view(Localization::Get(kOkKey)) : button);
     }
 
     void OpenLink(std::string_view address) override

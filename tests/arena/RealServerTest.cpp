@@ -1,6 +1,7 @@
 #include "arena/ArenaVisitor.h"
 #include "arena/protocol/GameServer.h"
 #include "engine/io/Files.h"
+#include "engine/io/Localization.h"
 #include "support/ServerProcess.h"
 
 #include <csignal>
@@ -83,7 +84,7 @@ TEST_F(LongRealServerTest, ASilentAndThenDeadServerLeavesTheGameUsable)
     visitor.Press("ClickChoiceOpponent", "Opponent3");
     Fight(visitor, "Victory!");
     visitor.Press("OnClickPVP");
-    EXPECT_TRUE(visitor.Shows(GameServer::kNetworkFailureText));
+    EXPECT_TRUE(visitor.Shows(Localization::Get(GameServer::kNetworkFailureKey)));
     EXPECT_EQ(GameStatic::HeroPrefs, progress.HeroPrefs);
     EXPECT_EQ(GameStatic::Diamond(), progress.Diamond);
 }

@@ -97,8 +97,7 @@ TEST_F(Heroes, TheStarGateSpendsNothingAndTheRedDotIgnoresIt)
     GameStatic::star = 230;
     GameStatic::HeroPrefs[0].m_level = 59;
     Press("OnClickBtnUpgrade");
-    Press("OnClickBtnUpgrade");
-    EXPECT_TRUE(Shows("Level is maximum."));
+    EXPECT_FALSE(player.TryPress({.operation = "OnClickBtnUpgrade", .argument = {}, .under = {}}));
     EXPECT_EQ(GameStatic::HeroPrefs[0].m_level, 60);
     EXPECT_EQ(GameStatic::Star(), 230);
     EXPECT_FALSE(HasRedDot("Heroes"));
@@ -151,6 +150,56 @@ TEST_F(Heroes, EveryHerosAndSoldiersTextsFitAtTheHighestLevel)
             expectFit();
         }
     }
+}
+
+TEST_F(Soldiers, TheTopLevelOffersNoPriceAndNoUpgradeInAnyDialog)
+{
+    // Enough of everything that only the level could stop a rise.
+    GameStatic::star = 230;
+    GameStatic::diamond = 100000;
+    GameStatic::Potion = 100000;
+    GameStatic::HeroPrefs[0].m_level = kMaxLevel;
+    GameStatic::SoldierPrefs[0].m_unlock = 1;
+    GameStatic::SoldierPrefs[0].m_level = kMaxLevel;
+    GameStatic::SkillPrefs[0] = SkillPrefs(1, kMaxLevel, 0);
+    GameStatic::SeedPrefs[0] = SeedPrefs(0, 1, kMaxLevel, 0, 5000);
+    struct Case {
+        const char* dialog;
+        std::function<void()> choose;
+        const char* upgrade;
+        std::vector<std::string> gone;
+    };
+    const Case cases[] = {
+        {"OnClickHeroes", [] {}, "OnClickBtnUpgrade", {"UPGRADE", "to upgrade", "/"}},
+        {"OnClickSoldier",
+         [this] { Choose("OnClickItemSoldier", 0); },
+         "OnClickBtnUpgrade",
+         {"UPGRADE", "to upgrade this soldier", "0/"}},
+        {"OnClickSkill", [] {}, "OnClickUpgrade", {"UPGRADE", " / "}},
+        {"OnClickSkill", [this] { Choose("OnClickSelectTab", 1); }, "OnClickUpgradeSeed", {"UPGRADE", " / "}},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.upgrade);
+        Open(shown.dialog);
+        shown.choose();
+        EXPECT_TRUE(Shows("Max"));
+        EXPECT_TRUE(player.FindButtons({.operation = shown.upgrade, .argument = {}, .under = {}}).empty());
+        for (const std::string& text : shown.gone)
+            EXPECT_FALSE(Shows(text)) << text;
+    }
+}
+
+TEST_F(Soldiers, ANewRefusalTakesThePlaceOfTheOneShowing)
+{
+    Open("OnClickSoldier");
+    for (int press = 0; press < 3; ++press) {
+        player.Press({.operation = "OnClickBtnUpgrade", .argument = {}, .under = {}});
+        player.Wait(0.06f);
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  Driver::VisibleTexts(),
+                  [](const Ref<Text>& text) { return text->PlainText() == "Not enough star to unlock this soldier"; }),
+              1);
 }
 
 TEST_F(Soldiers, AreUnlockedByStarsInTheOrderOfTheirRow)

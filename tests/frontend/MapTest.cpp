@@ -241,6 +241,22 @@ TEST_F(WorldMap, TheArenaGateSaysWhyItIsShut)
         EXPECT_TRUE(refusal(toast)) << reply;
     }
 
+    // A long message wraps and is cut to its box.
+    std::string message;
+    while (message.size() < 195000)
+        message += "The arena is closed for repairs until the next season. ";
+    AnswerWith({200, fmt::format(R"({{"isOpen":0,"Message":"{}"}})", message)});
+    Enter("map");
+    Press("OnClickPVP");
+    player.UntilText("The arena is closed for repairs");
+    for (const Ref<Text>& text : Driver::VisibleTexts()) {
+        if (text->PlainText().starts_with("The arena is closed")) {
+            EXPECT_FALSE(text->Overflows());
+            EXPECT_LE(text->ContentSize().y, text->Object().Size().y);
+            EXPECT_GE(text->DrawnFontSize(), 11);
+        }
+    }
+
     // An open arena lets a newcomer register.
     GameStatic::_myFile = "a b&c";
     std::vector<std::string> asked;

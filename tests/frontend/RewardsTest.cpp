@@ -29,6 +29,17 @@ protected:
         GameStatic::diamond = 100;
         Press("OnClickClaimAll");
     }
+
+    /// The card game of stage index 10, its cards dealt, with 250 diamonds.
+    void DealCards()
+    {
+        TestGame::Make(R"({ "EventManager": {} })");
+        GameStatic::curStageNum = 10;
+        GameStatic::diamond = 250;
+        TestGame::Make(R"({ "extends": "ui/dialogs/reward-cards" })")->SetActive(true);
+        Press("Dialog_Reward.OnClickExit");
+        player.Wait(7);
+    }
 };
 
 TEST_F(Rewards, AViewAddsUpEqualCardsAndSkipsEmptySlots)
@@ -70,14 +81,9 @@ TEST_F(Rewards, ADealHasFourKindsUnlessItIsAMilestonesFirstWin)
 
 TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
 {
-    TestGame::Make(R"({ "EventManager": {} })");
-    GameStatic::curStageNum = 10;
-    GameStatic::diamond = 250;
     const int& souls = GameStatic::HeroPrefs[0].m_soul;
     const int before = souls;
-    TestGame::Make(R"({ "extends": "ui/dialogs/reward-cards" })")->SetActive(true);
-    Press("Dialog_Reward.OnClickExit");
-    player.Wait(7);
+    DealCards();
 
     Press("OnClickCardOpen", "Card1");
     EXPECT_EQ(souls, before + 1);
@@ -94,6 +100,31 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
     Press("OnClickClaimAll");
     EXPECT_TRUE(Shows("Hero Soul x2. "));
     EXPECT_TRUE(Shows("Every card is yours!"));
+    EXPECT_EQ(souls, before + 4);
+    EXPECT_EQ(GameStatic::Diamond(), 150);
+}
+
+TEST_F(Rewards, ClaimAllInsideTheVideoCardsRevealShowsOneViewAfterTheOther)
+{
+    const int& souls = GameStatic::HeroPrefs[0].m_soul;
+    const int before = souls;
+    DealCards();
+    Press("OnClickCardOpen", "Card1");
+    Press("Dialog_View.OnClickExit");
+
+    Press("OnClickCardOpen", "Card2");
+    player.UntilText("Open new card successfully!");
+    player.Press({.operation = "OnClickOk", .argument = {}, .under = {}});
+    player.Press({.operation = "OnClickClaimAll", .argument = {}, .under = {}});
+    player.Wait(1.5f);
+    EXPECT_EQ(World::Current().FindAll<Dialog_View>().size(), 1U);
+    EXPECT_TRUE(Shows("Hero Soul x2. "));
+    Press("Dialog_View.OnClickExit");
+    player.Wait(1.5f);
+    EXPECT_EQ(World::Current().FindAll<Dialog_View>().size(), 1U);
+    EXPECT_TRUE(Shows("Hero Soul x1"));
+    Press("Dialog_View.OnClickExit");
+    EXPECT_FALSE(World::Current().FindFirst<Dialog_View>());
     EXPECT_EQ(souls, before + 4);
     EXPECT_EQ(GameStatic::Diamond(), 150);
 }

@@ -71,7 +71,7 @@ private:
         auto place = GameServer::LookUpLocation();
         co_await place;
         if (!place) {
-            Utils::ShowToast(GameServer::kNetworkFailureText, kToastWidth);
+            Utils::ShowToast(Localization::Get(GameServer::kNetworkFailureKey), kToastWidth);
             co_return;
         }
 

@@ -9,8 +9,8 @@
 /// writes its own log lines. Where the server answers "0", the reply is "nothing".
 namespace qv::GameServer {
 
-inline constexpr const char* kNetworkFailureText =
-    "Have an error occurred please check your network connection and restart game";
+/// The text of the common toast for an exchange that failed.
+inline constexpr std::string_view kNetworkFailureKey = "networkFailure";
 /// The diamonds that a refill of the attacks costs.
 inline constexpr int kResetEnergyPrice = 50;
 

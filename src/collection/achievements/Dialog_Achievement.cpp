@@ -57,7 +57,8 @@ private:
     void SetButton()
     {
         img_button->sprite = _achievement->IsClaimable() ? btnEnableSprite : btnDisableSprite;
-        txt_button->SetText(_achievement->Locked() && _achievement->Earned() ? "RECEIVED" : "RECEIVE");
+        txt_button->SetKey(_achievement->Locked() && _achievement->Earned() ? "achievementReceived"
+                                                                            : "achievementReceive");
     }
 
     void OnClickEarnAchievement()

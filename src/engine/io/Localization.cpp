@@ -48,6 +48,14 @@ bool Has(std::string_view key)
     return Texts().contains(key);
 }
 
+std::vector<std::string_view> Keys()
+{
+    std::vector<std::string_view> keys;
+    for (const auto& entry : Texts())
+        keys.push_back(entry.first);
+    return keys;
+}
+
 bool Has(std::string_view key, Language language)
 {
     const auto entry = Texts().find(key);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -13,6 +14,8 @@ enum class Language : uint8_t { English, Vietnamese };
 namespace Localization {
 
 bool Has(std::string_view key);
+/// Every key, in order.
+std::vector<std::string_view> Keys();
 /// Whether the key has a text of its own in that language, rather than one that falls back to English.
 bool Has(std::string_view key, Language language);
 /// The text in the current language. Throws DataError for an unknown key.

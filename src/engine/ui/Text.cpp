@@ -16,10 +16,41 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kLineBox = 1.1f;
 /// In reference pixels.
 constexpr float kSlack = 0.5f;
+/// Far more than the narrowest glyphs of four bytes each take of a square of the font size.
+constexpr float kBytesPerSquareEm = 32;
 
 bool HasIcon(const Markup& markup)
 {
     return std::ranges::any_of(markup.spans, [](const Markup::Span& span) { return static_cast<bool>(span.icon); });
+}
+
+/// The first `length` bytes of it and an ellipsis, less the character or icon that they split and the spaces before.
+Markup CutShort(const Markup& markup, size_t length)
+{
+    constexpr std::string_view kEllipsis = "\u2026";
+    const std::string& text = markup.text;
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    size_t start = 0;
+    for (const Markup::Span& span : markup.spans) {
+        if (span.end > length) {
+            if (span.icon)
+                length = start;
+            break;
+        }
+        start = span.end;
+    }
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+
+    Markup cut{text.substr(0, length).append(kEllipsis), {}};
+    auto span = markup.spans.begin();
+    for (; span != markup.spans.end() && span->end <= length; ++span)
+        cut.spans.push_back(*span);
+    // The stretch that is cut ends with the ellipsis, in its colour.
+    const bool inText = span != markup.spans.end() && !span->icon;
+    cut.spans.push_back({cut.text.size(), inText ? span->color : std::nullopt});
+    return cut;
 }
 
 } // namespace
@@ -81,6 +112,7 @@ void Text::Describe(Schema<Text>& schema)
         .Field("align", &Text::align)
         .Field("valign", &Text::verticalAlign)
         .Field("shrink", &Text::shrink)
+        .Field("cut", &Text::cut)
         .Field("fit", &Text::fit)
         .Field("literal", &Text::literal);
 }
@@ -159,18 +191,43 @@ const TextBlock& Text::Block() const
         return *block;
 
     block = std::make_unique<TextBlock>(TextBlock{GetText(), limits, wanted, literal});
-    const Markup markup = Parsed();
     const bool wraps = wrap.value_or(style->wrap) && limits.x > 0;
     const float least = shrink ? wanted * kSmallestShrink : wanted;
+    Markup markup = Parsed();
+    // A text to be cut need not be laid out beyond what its box could hold at the smallest size.
+    if (const auto most = static_cast<size_t>(limits.x * limits.y / (least * least) * kBytesPerSquareEm);
+        cut && wraps && limits.y > 0 && markup.text.size() > most)
+        markup = CutShort(markup, most);
     block->fontSize = wanted;
     while (true) {
         if (wraps || block->shaped.lines.empty())
             block->shaped = Shaper::Shape(markup, style->font, wraps ? limits.x * Shaper::kEm / block->fontSize : 0);
         block->Measure(*style);
         if (block->Excess() <= 1 || block->fontSize <= least)
-            return *block;
+            break;
         block->fontSize = std::max(least, block->fontSize * kShrinkStep);
     }
+    if (cut && wraps && block->Excess() > 1)
+        CutToFit(markup);
+    return *block;
+}
+
+void Text::CutToFit(const Markup& markup) const
+{
+    const float wrapWidth = block->limits.x * Shaper::kEm / block->fontSize;
+    const auto shapeUpTo = [&](size_t length) {
+        block->shaped = Shaper::Shape(CutShort(markup, length), style->font, wrapWidth);
+        block->Measure(*style);
+        return block->Excess() <= 1;
+    };
+    // The longest beginning that fits.
+    size_t fits = 0;
+    size_t fails = markup.text.size();
+    while (fails - fits > 1) {
+        const size_t middle = fits + (fails - fits) / 2;
+        (shapeUpTo(middle) ? fits : fails) = middle;
+    }
+    shapeUpTo(fits);
 }
 
 float Text::DrawnFontSize() const

@@ -58,6 +58,8 @@ private:
     const TextBlock& Block() const;
     void DrawMarks(Painter& painter, const Rect& area, bool outlines) const;
     void FitObject();
+    /// Shapes the longest beginning of the text that fits at the block's font size.
+    void CutToFit(const Markup& markup) const;
 
     std::string text;
     std::string key;
@@ -69,6 +71,8 @@ private:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool shrink = true;
+    /// A wrapped text that is still too long at its smallest loses its end to an ellipsis.
+    bool cut = false;
     Fit fit = Fit::None;
 
     mutable std::unique_ptr<TextBlock> block;

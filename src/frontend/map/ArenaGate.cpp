@@ -22,7 +22,7 @@ bool HasWonEnoughStages()
 
 void ShowNetworkFailure()
 {
-    Utils::ShowToast(GameServer::kNetworkFailureText, kWideToast);
+    Utils::ShowToast(Localization::Get(GameServer::kNetworkFailureKey), kWideToast);
 }
 
 /// The map's arena button. It lets in a signed-in player who has come far enough, if the server says that the arena

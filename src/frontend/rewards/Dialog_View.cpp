@@ -6,6 +6,8 @@
 #include "frontend/dialogs/SlidingDialog.h"
 #include "frontend/map/SceneWidget.h"
 
+#include <deque>
+
 namespace qv {
 namespace {
 
@@ -24,7 +26,18 @@ std::string Caption(const CardRerward& card)
     return card.name + " " + Times(card.num);
 }
 
+Ref<RewardPopup> shownPopup;
+std::deque<std::function<void()>> waitingPopups;
+
 } // namespace
+
+void RewardPopup::ShowInTurn(std::function<void()> show)
+{
+    if (shownPopup)
+        waitingPopups.push_back(std::move(show));
+    else
+        show();
+}
 
 void RewardPopup::Describe(Schema<RewardPopup>& schema)
 {
@@ -38,6 +51,8 @@ void RewardPopup::Describe(Schema<RewardPopup>& schema)
 
 void RewardPopup::OpenDialog()
 {
+    shownPopup = this;
+    inTurn = true;
     root->SetActive(true);
     panel->color = color;
     motion = Tweens::Scale(*this, *root, {0, 0}, kMotionTime).From().SetEase(Ease::OutBounce).OnComplete([this] {
@@ -53,9 +68,24 @@ void RewardPopup::CloseDialog()
     motion.Kill();
     Tweens::Scale(*this, *root, {0, 0}, kMotionTime).SetEase(Ease::InBack).OnComplete([this] {
         root->SetActive(false);
-        Tweens::Fade(*this, *panel, 0, kMotionTime).OnComplete([this] { Object().Destroy(); });
+        Tweens::Fade(*this, *panel, 0, kMotionTime).OnComplete([this] {
+            inTurn = false;
+            Object().Destroy();
+            if (waitingPopups.empty())
+                return;
+            const std::function<void()> next = std::move(waitingPopups.front());
+            waitingPopups.pop_front();
+            next();
+        });
         OnClosed();
     });
+}
+
+void RewardPopup::OnDestroy()
+{
+    // Taken away with its scene: what waited for it goes too, having been paid already.
+    if (inTurn)
+        waitingPopups.clear();
 }
 
 std::vector<CardRerward> RewardPopup::Grouped(std::span<const CardRerward> cards)
@@ -91,12 +121,14 @@ void Dialog_View::Describe(Schema<Dialog_View>& schema)
 
 void Dialog_View::Show(const CardRerward& card)
 {
-    Instantiate<Dialog_View>("ui/Dialog_View")->InitReward(card);
+    ShowInTurn([card] { Instantiate<Dialog_View>("ui/Dialog_View")->InitReward(card); });
 }
 
 void Dialog_View::Show(std::span<const CardRerward> cards)
 {
-    Instantiate<Dialog_View>("ui/Dialog_View")->InitReward(cards);
+    ShowInTurn([shown = std::vector(cards.begin(), cards.end())] {
+        Instantiate<Dialog_View>("ui/Dialog_View")->InitReward(shown);
+    });
 }
 
 void Dialog_View::InitReward(const CardRerward& card)
@@ -141,7 +173,9 @@ void Dialog_View::OnClosed()
 
 void Dialog_List_View::Show(std::span<const CardRerward> cards)
 {
-    Instantiate<Dialog_List_View>("ui/Dialog_List_View")->InitReward(cards);
+    ShowInTurn([shown = std::vector(cards.begin(), cards.end())] {
+        Instantiate<Dialog_List_View>("ui/Dialog_List_View")->InitReward(shown);
+    });
 }
 
 void Dialog_List_View::InitReward(std::span<const CardRerward> cards)

@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "state/GameStruct.h"
 
+#include <functional>
 #include <span>
 
 namespace qv {
@@ -10,7 +11,8 @@ namespace qv {
 class Image;
 class Text;
 
-/// A window that pops up to show what the player has just been given, and destroys itself when it is closed.
+/// A window that pops up to show what the player has just been given, and destroys itself when it is closed. One is
+/// seen at a time: those asked for meanwhile wait their turn.
 class RewardPopup : public Component {
 public:
     static void Describe(Schema<RewardPopup>& schema);
@@ -20,8 +22,12 @@ public:
     void OnClickExit() { CloseDialog(); }
 
     void OnEnable() override { OpenDialog(); }
+    void OnDestroy() override;
 
 protected:
+    /// Runs `show` now, or once the popups before it have closed.
+    static void ShowInTurn(std::function<void()> show);
+
     /// Equal cards become one with the sum of their amounts, in the order of their first; empty slots are dropped.
     static std::vector<GameStruct::CardRerward> Grouped(std::span<const GameStruct::CardRerward> cards);
 
@@ -40,6 +46,8 @@ private:
 
     Tween motion;
     bool closing = false;
+    /// Whether the others wait for it.
+    bool inTurn = false;
 };
 
 /// A row of icons over one line of text. Its template has a canvas of its own, above the dialogs.

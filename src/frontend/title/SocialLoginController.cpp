@@ -55,7 +55,7 @@ private:
         co_await save;
         if (save.Failed()) {
             // A cloud save that cannot be restored whole is no network trouble, and trying again would not help.
-            GiveUp(save.Malformed() ? Localization::Get("cloudSaveRefused") : GameServer::kNetworkFailureText);
+            GiveUp(Localization::Get(save.Malformed() ? "cloudSaveRefused" : GameServer::kNetworkFailureKey));
             co_return;
         }
 
@@ -80,7 +80,7 @@ private:
         co_await created;
         if (created.Failed()) {
             StoreLogin(LoginKind::None);
-            GiveUp(GameServer::kNetworkFailureText);
+            GiveUp(Localization::Get(GameServer::kNetworkFailureKey));
         } else {
             EnterMap();
         }
