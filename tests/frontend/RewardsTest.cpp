@@ -31,7 +31,7 @@ protected:
     }
 
     /// The card game of stage index 10, its cards dealt, with 250 diamonds.
-    void DealCards()
+    void DealStageTenCards()
     {
         TestGame::Make(R"({ "EventManager": {} })");
         GameStatic::curStageNum = 10;
@@ -83,7 +83,7 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
 {
     const int& souls = GameStatic::HeroPrefs[0].m_soul;
     const int before = souls;
-    DealCards();
+    DealStageTenCards();
 
     Press("OnClickCardOpen", "Card1");
     EXPECT_EQ(souls, before + 1);
@@ -108,7 +108,7 @@ TEST_F(Rewards, ClaimAllInsideTheVideoCardsRevealShowsOneViewAfterTheOther)
 {
     const int& souls = GameStatic::HeroPrefs[0].m_soul;
     const int before = souls;
-    DealCards();
+    DealStageTenCards();
     Press("OnClickCardOpen", "Card1");
     Press("Dialog_View.OnClickExit");
 
