@@ -261,7 +261,7 @@ TEST(Hero, TheSawBouncesEightTimesAndEffectsOnHerStillEnd)
     const auto second = field.Foe(0.85f);
     const int atkMax = field.hero->atkMax;
     field.hero->Wrath();
-    field.hero->Rope(1, 10, field.Director().effectSnare);
+    field.hero->Rope(1, 10, field.Director().effectSnare, {});
     field.Request(3);
     ASSERT_TRUE(field.Until([&] { return !field.hero->IsLive(); }, 2));
     const float hp = field.hero->currentHp;

@@ -106,22 +106,28 @@ TEST_F(Combat, AKillByAnyOfTheFifteenSummonableSoldiersCountsForTheSoldiersAlone
             EXPECT_EQ(bySoldier(id, true), 1) << id;
         }
     }
-    // The castle's squad and the summons, the bear among them, count for nobody.
+    // The castle's squad and the summons count for nobody; the bear strikes under the Druid's name.
     for (const int id : {50001, 51001, 53008, 61016, 61020, 62006, 62007, 62008})
         EXPECT_EQ(bySoldier(id, false), 0) << id;
 }
 
-TEST_F(Combat, AKillByASoldiersLaunchedShotCountsForTheSoldiers)
+TEST_F(Combat, AKillByASoldiersShotVinesOrBearCountsForTheSoldiers)
 {
-    // The Prophet's seeds of light, Ice's shards and the Warlock's fireballs fly on their own.
-    for (const int id : {62004, 63002, 63004}) {
+    // The Prophet's seeds of light, Ice's shards and the Warlock's fireballs fly on their own; the Tree Warrior's vines
+    // squeeze on their own; the bear is the Druid in another shape.
+    const std::pair<int, void (IAttack::*)()> moves[] = {{62004, &IAttack::Attack2},
+                                                         {63002, &IAttack::Attack2},
+                                                         {63004, &IAttack::Attack2},
+                                                         {62001, &IAttack::Skill1},
+                                                         {62007, &IAttack::Attack1}};
+    for (const auto& [id, move] : moves) {
         SCOPED_TRACE(id);
         const auto soldier = Soldier(id);
         const auto monster = Monster(11001, {1.5f, 0});
         ASSERT_TRUE(Until([&] { return soldier->Foe() == Ref<Unit>(monster); }, 5));
         monster->currentHp = 1;
         const int before = GameStatic::TrackingEnemiesDestroyedBySoldier;
-        soldier->GetComponent<SoldierAttackBase>()->Attack2();
+        (*soldier->GetComponent<SoldierAttackBase>().*move)();
         ASSERT_TRUE(Until([&] { return monster->isDead; }, 5));
         EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, before + 1);
         soldier->Dead();

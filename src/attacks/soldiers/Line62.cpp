@@ -37,7 +37,7 @@ public:
             return;
         const int squeeze = soldier->atkMax / 3;
         PlaceOnTarget<VictimMark>(Effect1)->HangOn(*foe);
-        foe->Rope(kVineHoldSeconds, static_cast<float>(squeeze), Effect1);
+        foe->Rope(kVineHoldSeconds, static_cast<float>(squeeze), Effect1, attacker);
     }
 
 private:
