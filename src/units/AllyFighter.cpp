@@ -184,7 +184,8 @@ void AllyFighter::Snare(float time, float damagePer, TemplateRef effect, Attacke
     effects.Change(Status::Rope, {{Stat::Walk, 0}});
     if (holdsLookAhead)
         effects.Change(Status::Rope, {{Stat::LookAhead, 0}});
-    effects.Mark(Status::Rope, GameManager::AddRopeEffect(effect, {}, &Object(), time));
+    if (effect)
+        effects.Mark(Status::Rope, GameManager::AddRopeEffect(effect, {}, &Object(), time));
     const auto squeeze = [this, damagePer, attacker] {
         if (damagePer > 0)
             Hurt(*iHealth, attacker, damagePer);

@@ -62,7 +62,7 @@ public:
     virtual void PushAndStun(float /*time*/, bool /*isDir*/) {}
     virtual void PushAndSlow(bool /*isDir*/) {}
     /// Holds the unit and squeezes it for `damagePer` at each tick, crediting `attacker` with a kill. A soldier or hero
-    /// shows `effect` on itself for as long.
+    /// shows `effect` on itself for as long, if one is given.
     virtual void Rope(float /*time*/, float /*damagePer*/, TemplateRef /*effect*/, Attacker /*attacker*/) {}
     virtual void Hypnotize() {}
     /// The bag's poison, which takes a share of the victim's hit points.

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hero/StatusMarks.h"
 #include "missions/MissionKind.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
@@ -585,6 +586,34 @@ TEST_F(Combat, ASummonBornUnderACharmComesBackWithItsParent)
     }
     Seconds(0.3f);
     EXPECT_EQ(summon->Object().tag, "Soldier");
+}
+
+TEST_F(Combat, TheTreeWarriorsVinesShowOnceOnAnArenaFoeFittedToItsSizeForTheirWholeHold)
+{
+    StartArena();
+    const auto warrior = ArenaSoldier(62001, false, {-1, 0});
+    const auto foe = ArenaSoldier(61001, true, {0.5f, 0});
+    ASSERT_TRUE(Until([&] { return warrior->Foe() == Ref<Unit>(foe); }, 5));
+    warrior->Lock(30);
+    foe->Lock(30);
+    warrior->GetComponent<SoldierAttackBase>()->Skill1();
+    const auto marksOnFoe = [&foe] {
+        std::vector<Ref<StatusMark>> marks;
+        for (const Ref<StatusMark>& mark : World::Current().FindAll<StatusMark>()) {
+            if (mark->Object().IsActive() && mark->Object().Parent() == Ref(&foe->Object()))
+                marks.push_back(mark);
+        }
+        return marks;
+    };
+    for (const float seconds : {0.1f, 3.7f}) {
+        Seconds(seconds);
+        ASSERT_EQ(marksOnFoe().size(), 1U) << seconds;
+        EXPECT_EQ(marksOnFoe().front()->Object().LocalScale(), Vec2(foe->useableHeight));
+        EXPECT_TRUE(foe->isRope);
+    }
+    Seconds(0.4f);
+    EXPECT_TRUE(marksOnFoe().empty());
+    EXPECT_FALSE(foe->isRope);
 }
 
 TEST_F(Combat, AnArenaTeamIsBeatenOnlyWhenNoneOfItsOwnUnitsLives)
