@@ -97,10 +97,7 @@ void AllyFighter::ApplySeedBonus()
 
 void AllyFighter::ReportArenaDeath() const
 {
-    if (!PVPController::IsTeamAlive(true))
-        _pvpController->EndMatch(true);
-    else
-        _pvpController->CheckEndPVP();
+    _pvpController->CheckEndAfterStep();
 }
 
 void AllyFighter::Slow()

@@ -52,7 +52,8 @@ protected:
 
     /// Adds the selected rune's bonus to its statistics.
     void ApplySeedBonus();
-    /// Has the arena end the match if the unit's death has decided it. Take the unit off its list first.
+    /// Has the arena end the match after this step if the unit's death has decided it. Take the unit off its list
+    /// first.
     void ReportArenaDeath() const;
 
     // The effects whose figures or details differ between soldiers and heroes; the caller asks `effects.Accepts`.

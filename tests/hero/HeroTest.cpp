@@ -224,6 +224,7 @@ TEST(Hero, InTheArenaItCastsByItselfAndItsDeathTakesItsSummonsAlong)
     field.Steps();
     field.hero->iHealth->ApplyDamage(field.kDummyHp);
     EXPECT_TRUE(field.Director().listPVPEnemy.empty());
+    field.Steps();
     EXPECT_TRUE(field.Director()._pvpController->isEnd);
     EXPECT_NEAR(field.Director()._pvpController->healthCurrentEnemy, 0, 1);
 }

@@ -627,11 +627,37 @@ TEST_F(Combat, AnArenaTeamIsBeatenOnlyWhenNoneOfItsOwnUnitsLives)
     Steps(2);
     summon->Lock(30);
     last->Dead();
+    Steps();
     EXPECT_FALSE(referee->isEnd);
     EXPECT_EQ(summon->Object().tag, "Soldier");
     summon->Dead();
+    Steps();
     EXPECT_TRUE(referee->isEnd);
     EXPECT_TRUE(IsLost(*referee));
+}
+
+TEST(ArenaLastBlow, WhenBothTeamsFallInOneStepTheSharesOfHealthDecideWhicheverDeathComesFirst)
+{
+    // A team that keeps a share of its health wins, as at the clock's end, in either order of the two deaths.
+    for (const bool playerKeepsAShare : {true, false}) {
+        for (const bool playerFallsFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (playerKeepsAShare ? "the player" : "the opponent") << " keeps a share, "
+                         << (playerFallsFirst ? "the player's" : "the opponent's") << " falls first");
+            TestBattle battle;
+            const auto referee = battle.StartArena();
+            const auto units = StillTeams(battle, {false, true});
+            referee->AddTeamHealth(!playerKeepsAShare, 100);
+            const auto& [first, second] =
+                playerFallsFirst ? std::pair(units[0], units[1]) : std::pair(units[1], units[0]);
+            first->Dead();
+            second->Dead();
+            EXPECT_FALSE(referee->isEnd);
+            battle.Steps();
+            EXPECT_TRUE(referee->isEnd);
+            EXPECT_EQ(IsLost(*referee), !playerKeepsAShare);
+        }
+    }
 }
 
 TEST(ArenaCharms, ATeamWhoseUnitsAreAllCharmedIsNotBeatenByADeathOnTheOtherTeam)
@@ -644,8 +670,10 @@ TEST(ArenaCharms, ATeamWhoseUnitsAreAllCharmedIsNotBeatenByADeathOnTheOtherTeam)
         const auto& charmed = units.front();
         charmed->Hypnotize();
         units.back()->Dead();
+        battle.Steps();
         EXPECT_FALSE(referee->isEnd);
         charmed->Dead();
+        battle.Steps();
         EXPECT_TRUE(referee->isEnd);
         EXPECT_EQ(IsLost(*referee), !isEnemy);
     }
