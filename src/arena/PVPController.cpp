@@ -23,6 +23,12 @@ namespace {
 
 constexpr float kSecondsBeforeStart = 5;
 
+/// Whether a team's health has run out; less than a whole point is none.
+bool IsSpent(float health)
+{
+    return TruncateToInt(health) <= 0;
+}
+
 } // namespace
 
 bool PVPController::IsTeamAlive(bool isEnemy)
@@ -119,16 +125,30 @@ void PVPController::DamageTeam(float& current, float maximum, Image& bar, float 
         return;
     current -= damage;
     bar.fillAmount = current / maximum;
-    if (TruncateToInt(current) <= 0)
-        EndMatch();
+    if (IsSpent(current))
+        CheckEndAfterStep();
 }
 
 void PVPController::CheckEndPVP()
 {
-    if (!IsTeamAlive(false))
-        EndMatch(false);
-    else if (!IsTeamAlive(true))
-        EndMatch(true);
+    const bool playerStands = IsTeamAlive(false);
+    const bool enemyStands = IsTeamAlive(true);
+    if (playerStands != enemyStands)
+        EndMatch(playerStands);
+    else if (!playerStands || IsSpent(healthCurrentPlayer) || IsSpent(healthCurrentEnemy))
+        EndMatch();
+}
+
+void PVPController::CheckEndAfterStep()
+{
+    if (!isEnd && !endCheck.IsRunning())
+        endCheck = StartRoutine(CheckEndAtEndOfStep());
+}
+
+Routine PVPController::CheckEndAtEndOfStep()
+{
+    co_await EndOfStep();
+    CheckEndPVP();
 }
 
 void PVPController::EndMatch()

@@ -34,8 +34,12 @@ public:
     /// Whether a team has a unit of its own that lives. A charmed unit stands on the other team's list, and is still
     /// its own team's.
     static bool IsTeamAlive(bool isEnemy);
-    /// Ends the match when a team has no living unit: lost when the player's has none, whatever the other has.
+    /// Ends the match when a team has no living unit or no health left. A team without a living unit loses; when
+    /// neither has one, or health has run out, the shares of health left decide, as at the clock's end.
     void CheckEndPVP();
+    /// The same at the end of the present step, once all its blows are in: the last units of both teams that fall in
+    /// one step leave the match to the shares of health, whichever of them is handled first.
+    void CheckEndAfterStep();
     /// The player wins only with a strictly larger share of its team's health left.
     void EndMatch();
     /// Only the first end counts.
@@ -62,6 +66,7 @@ private:
     void SettingUIPVP();
     void DamageTeam(float& current, float maximum, Image& bar, float damage);
     Routine PostResult(bool isWin);
+    Routine CheckEndAtEndOfStep();
 
     // The line-up; see PVPControllerTeams.cpp.
 
@@ -82,6 +87,7 @@ private:
     Ref<Text> _timeBatleTxt;
     Ref<SceneObject> _dialogWin, dialogLose;
     TemplateRef _loading;
+    RoutineHandle endCheck;
 
     /// The teams as they fight, for the two players' histories.
     PVPFormationHistory _playerFormation, _opponentFormation;

@@ -10,9 +10,11 @@ void SoldierAttackBase::OnLoad()
     soldier = GetComponent<SoldierController>();
     if (!soldier)
         throw DataError("a soldier's attack needs a SoldierController beside it");
-    // The bear is the Druid in another shape.
-    if (IsSummonable(soldier->selfID) || soldier->selfID == EnumID::SoldierID::ID_62007)
+    if (IsSummonable(soldier->selfID))
         attacker = static_cast<int>(soldier->selfID);
+    // The bear is the Druid in another shape, whose kills are his.
+    else if (soldier->selfID == EnumID::SoldierID::ID_62007)
+        attacker = static_cast<int>(EnumID::SoldierID::ID_62003);
 }
 
 Ref<Unit> SoldierAttackBase::Foe() const

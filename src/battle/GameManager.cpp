@@ -217,9 +217,15 @@ void GameManager::DeclareResult(bool won)
         GameStatic::SetWinOrLose(won ? 1 : 0, true);
 }
 
+void GameManager::Leave()
+{
+    if (Instance)
+        Instance->hasLeft = true;
+}
+
 bool GameManager::IsDecided()
 {
-    return GameStatic::IsWinOrLose() != -1;
+    return GameStatic::IsWinOrLose() != -1 || (Instance && Instance->hasLeft);
 }
 
 bool GameManager::GetMissionStatus(int type) const

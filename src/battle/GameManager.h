@@ -45,6 +45,9 @@ public:
     void IncreaseGold();
     /// Ends the battle and announces that, unless it has a result already.
     static void DeclareResult(bool won);
+    /// Ends the battle without a result, as the player leaves it for another scene.
+    static void Leave();
+    /// Whether nothing more is decided, paid or counted in the battle: it has a result, or the player has left it.
     static bool IsDecided();
 
     // Objectives. A kind's flag is true while it restricts nothing; see MissionKind for the numbers.
@@ -188,6 +191,7 @@ private:
     Ref<Dialog_Loading> SceneTranstion;
     float _percentRecoverOfHero = 0;
     bool _isStart = false;
+    bool hasLeft = false;
 };
 
 } // namespace qv

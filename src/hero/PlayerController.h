@@ -59,7 +59,7 @@ public:
     void Stun(float time) override;
     void Silent(float time) override;
     void Lock(float time) override;
-    void Rope(float time, float damagePer, TemplateRef effect) override;
+    void Rope(float time, float damagePer, TemplateRef effect, Attacker attacker) override;
     void PushAndStun(float time, bool isDir) override;
     void PushAndSlow(bool isDir) override;
     void ReflectDamage(SceneObject& attacker, float damage) override;

@@ -52,10 +52,10 @@ void PlayerController::Lock(float time)
     LockFor(time);
 }
 
-void PlayerController::Rope(float time, float damagePer, TemplateRef effect)
+void PlayerController::Rope(float time, float damagePer, TemplateRef effect, Attacker attacker)
 {
     if (effects.Accepts(Status::Rope))
-        Snare(time, damagePer, effect, true);
+        Snare(time, damagePer, effect, attacker, true);
 }
 
 void PlayerController::PushAndStun(float time, bool isDir)

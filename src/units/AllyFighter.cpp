@@ -97,10 +97,7 @@ void AllyFighter::ApplySeedBonus()
 
 void AllyFighter::ReportArenaDeath() const
 {
-    if (!PVPController::IsTeamAlive(true))
-        _pvpController->EndMatch(true);
-    else
-        _pvpController->CheckEndPVP();
+    _pvpController->CheckEndAfterStep();
 }
 
 void AllyFighter::Slow()
@@ -178,16 +175,17 @@ void AllyFighter::Hasten(float factor)
     effects.Hold(Status::SpeedUp, kHasteTime);
 }
 
-void AllyFighter::Snare(float time, float damagePer, TemplateRef effect, bool holdsLookAhead)
+void AllyFighter::Snare(float time, float damagePer, TemplateRef effect, Attacker attacker, bool holdsLookAhead)
 {
     isRope = true;
     effects.Change(Status::Rope, {{Stat::Walk, 0}});
     if (holdsLookAhead)
         effects.Change(Status::Rope, {{Stat::LookAhead, 0}});
-    effects.Mark(Status::Rope, GameManager::AddRopeEffect(effect, {}, &Object(), time));
-    const auto squeeze = [this, damagePer] {
+    if (effect)
+        effects.Mark(Status::Rope, GameManager::AddRopeEffect(effect, {}, &Object(), time));
+    const auto squeeze = [this, damagePer, attacker] {
         if (damagePer > 0)
-            iHealth->ApplyDamage(damagePer);
+            Hurt(*iHealth, attacker, damagePer);
     };
     effects.Tick(Status::Rope, time, kTickInterval, squeeze, [this] { isRope = false; });
 }

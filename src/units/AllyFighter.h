@@ -52,13 +52,14 @@ protected:
 
     /// Adds the selected rune's bonus to its statistics.
     void ApplySeedBonus();
-    /// Has the arena end the match if the unit's death has decided it. Take the unit off its list first.
+    /// Has the arena end the match after this step if the unit's death has decided it. Take the unit off its list
+    /// first.
     void ReportArenaDeath() const;
 
     // The effects whose figures or details differ between soldiers and heroes; the caller asks `effects.Accepts`.
     void Hasten(float factor);
     /// Holds it to the spot; the hero's agent also stops looking ahead.
-    void Snare(float time, float damagePer, TemplateRef effect, bool holdsLookAhead = false);
+    void Snare(float time, float damagePer, TemplateRef effect, Attacker attacker, bool holdsLookAhead = false);
     /// Holds it still and blocks the hero's skill buttons.
     void LockFor(float time);
     /// What its lock holds back the hero's skills with.

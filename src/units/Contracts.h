@@ -3,9 +3,14 @@
 #include "engine/scene/Signal.h"
 #include "engine/scene/Template.h"
 
+#include <optional>
+
 // What attacks, skills and items may ask of a unit, whatever its kind.
 
 namespace qv {
+
+/// The identifier of the unit to which a kill is credited, if any.
+using Attacker = std::optional<int>;
 
 class IHealth {
 public:
@@ -56,7 +61,9 @@ public:
     virtual void PushAndSlow() {}
     virtual void PushAndStun(float /*time*/, bool /*isDir*/) {}
     virtual void PushAndSlow(bool /*isDir*/) {}
-    virtual void Rope(float /*time*/, float /*damagePer*/, TemplateRef /*effect*/) {}
+    /// Holds the unit and squeezes it for `damagePer` at each tick, crediting `attacker` with a kill. A soldier or hero
+    /// shows `effect` on itself for as long, if one is given.
+    virtual void Rope(float /*time*/, float /*damagePer*/, TemplateRef /*effect*/, Attacker /*attacker*/) {}
     virtual void Hypnotize() {}
     /// The bag's poison, which takes a share of the victim's hit points.
     virtual void Poison() {}

@@ -4,13 +4,9 @@
 #include "units/Contracts.h"
 #include "units/Sides.h"
 
-#include <optional>
 #include <string>
 
 namespace qv {
-
-/// The identifier of the unit to which a kill is credited, if any.
-using Attacker = std::optional<int>;
 
 /// The attacker to which the shots of the player's towers credit their kills.
 inline constexpr int kTowerAttackerId = 7003;

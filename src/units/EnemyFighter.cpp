@@ -249,15 +249,15 @@ void EnemyFighter::PushAndSlow()
     KnockBack(-Forward());
 }
 
-void EnemyFighter::Rope(float time, float damagePer, TemplateRef /*effect*/)
+void EnemyFighter::Rope(float time, float damagePer, TemplateRef /*effect*/, Attacker attacker)
 {
     if (!effects.Accepts(Status::Rope))
         return;
     isRope = true;
     ChangePace(Status::Rope, 0);
-    const auto squeeze = [this, damagePer] {
+    const auto squeeze = [this, damagePer, attacker] {
         if (damagePer > 0 || isBoss)
-            iHealth->ApplyDamage(damagePer);
+            Hurt(*iHealth, attacker, damagePer);
     };
     effects.Tick(Status::Rope, time, kRopeInterval, squeeze, [this] { isRope = false; });
 }

@@ -44,7 +44,7 @@ public:
     using IEffect::PushAndSlow;
     void Slow() override;
     void PushAndSlow() override;
-    void Rope(float time, float damagePer, TemplateRef effect) override;
+    void Rope(float time, float damagePer, TemplateRef effect, Attacker attacker) override;
     void Hypnotize() override;
     void Freeze() override;
     void Thunder() override;

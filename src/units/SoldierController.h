@@ -58,7 +58,7 @@ public:
     void Silent(float time) override;
     void Stun(float time) override;
     void Lock(float time) override;
-    void Rope(float time, float damagePer, TemplateRef effect) override;
+    void Rope(float time, float damagePer, TemplateRef effect, Attacker attacker) override;
     void PushAndStun(float time, bool isDir) override;
     void PushAndSlow(bool isDir) override;
     /// For a while it and its summons fight for the other arena team.

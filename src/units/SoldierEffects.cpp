@@ -56,10 +56,10 @@ void SoldierController::Lock(float time)
         LockFor(time);
 }
 
-void SoldierController::Rope(float time, float damagePer, TemplateRef effect)
+void SoldierController::Rope(float time, float damagePer, TemplateRef effect, Attacker attacker)
 {
     if (effects.Accepts(Status::Rope))
-        Snare(time, damagePer, effect);
+        Snare(time, damagePer, effect, attacker);
 }
 
 void SoldierController::PushAndStun(float time, bool isDir)

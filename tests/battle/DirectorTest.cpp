@@ -11,6 +11,7 @@
 #include "state/Constant.h"
 #include "state/Definitions.h"
 
+#include <array>
 #include <set>
 
 namespace qv {
@@ -226,6 +227,46 @@ TEST_F(Battle, NoWaveHornSoundsAfterAWin)
         before = std::move(now);
     }
     EXPECT_EQ(horns, 0);
+}
+
+TEST_F(Battle, AfterHomeOrRestartInThePauseMenuNothingIsDecidedPaidOrCounted)
+{
+    // Each blow lands a step after the press; without it the fight behind the closing curtain still kills and pays.
+    struct Case {
+        const char* leave;
+        void (*blow)();
+    };
+    const Case cases[] = {
+        {"Dialog_Pause.OnClickHome", [] { Hit(Director()._campA, kDeadly); }},
+        {"Dialog_Pause.OnClickRestart", [] { Hit(Director()._campB, kDeadly); }},
+        {"Dialog_Pause.OnClickHome",
+         [] {
+             const auto monster = Director().PoolSpawnMonster(UnitTemplates::Monster("11001"), Director().campBPos);
+             monster->GetComponent<Unit>()->iHealth->ApplyDamage(61001, kDeadly);
+         }},
+    };
+    const auto counts = [] {
+        return std::array{GameStatic::TrackingEnemiesDestroyed,
+                          GameStatic::TrackingGoldEarned,
+                          GameStatic::TrackingLosed,
+                          GameStatic::TrackingWined,
+                          GameStatic::TrackingTowerDestroyed,
+                          GameStatic::IsWinOrLose()};
+    };
+    for (const auto& [leave, blow] : cases) {
+        SCOPED_TRACE(leave);
+        Begin(3);
+        const int kills = GameStatic::TrackingEnemiesDestroyed;
+        ASSERT_TRUE(game.Until([kills] { return GameStatic::TrackingEnemiesDestroyed > kills; }, 60)) << "a fight";
+        driver.Press({"OnClickPause"});
+        driver.Press({leave});
+        const auto pressed = counts();
+        const Ref<GameManager> left = GameManager::Instance;
+        game.Steps();
+        blow();
+        ASSERT_TRUE(game.Until([&left] { return !left; }, 5));
+        EXPECT_EQ(counts(), pressed);
+    }
 }
 
 TEST(Trajectory, ThrowsUpDownAndLevel)

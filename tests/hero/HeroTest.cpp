@@ -224,6 +224,7 @@ TEST(Hero, InTheArenaItCastsByItselfAndItsDeathTakesItsSummonsAlong)
     field.Steps();
     field.hero->iHealth->ApplyDamage(field.kDummyHp);
     EXPECT_TRUE(field.Director().listPVPEnemy.empty());
+    field.Steps();
     EXPECT_TRUE(field.Director()._pvpController->isEnd);
     EXPECT_NEAR(field.Director()._pvpController->healthCurrentEnemy, 0, 1);
 }
@@ -261,7 +262,7 @@ TEST(Hero, TheSawBouncesEightTimesAndEffectsOnHerStillEnd)
     const auto second = field.Foe(0.85f);
     const int atkMax = field.hero->atkMax;
     field.hero->Wrath();
-    field.hero->Rope(1, 10, field.Director().effectSnare);
+    field.hero->Rope(1, 10, field.Director().effectSnare, {});
     field.Request(3);
     ASSERT_TRUE(field.Until([&] { return !field.hero->IsLive(); }, 2));
     const float hp = field.hero->currentHp;

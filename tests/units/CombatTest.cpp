@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hero/StatusMarks.h"
 #include "missions/MissionKind.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
@@ -106,22 +107,28 @@ TEST_F(Combat, AKillByAnyOfTheFifteenSummonableSoldiersCountsForTheSoldiersAlone
             EXPECT_EQ(bySoldier(id, true), 1) << id;
         }
     }
-    // The castle's squad and the summons, the bear among them, count for nobody.
+    // The castle's squad and the summons count for nobody; the bear strikes under the Druid's name.
     for (const int id : {50001, 51001, 53008, 61016, 61020, 62006, 62007, 62008})
         EXPECT_EQ(bySoldier(id, false), 0) << id;
 }
 
-TEST_F(Combat, AKillByASoldiersLaunchedShotCountsForTheSoldiers)
+TEST_F(Combat, AKillByASoldiersShotVinesOrBearCountsForTheSoldiers)
 {
-    // The Prophet's seeds of light, Ice's shards and the Warlock's fireballs fly on their own.
-    for (const int id : {62004, 63002, 63004}) {
+    // The Prophet's seeds of light, Ice's shards and the Warlock's fireballs fly on their own; the Tree Warrior's vines
+    // squeeze on their own; the bear is the Druid in another shape.
+    const std::pair<int, void (IAttack::*)()> moves[] = {{62004, &IAttack::Attack2},
+                                                         {63002, &IAttack::Attack2},
+                                                         {63004, &IAttack::Attack2},
+                                                         {62001, &IAttack::Skill1},
+                                                         {62007, &IAttack::Attack1}};
+    for (const auto& [id, move] : moves) {
         SCOPED_TRACE(id);
         const auto soldier = Soldier(id);
         const auto monster = Monster(11001, {1.5f, 0});
         ASSERT_TRUE(Until([&] { return soldier->Foe() == Ref<Unit>(monster); }, 5));
         monster->currentHp = 1;
         const int before = GameStatic::TrackingEnemiesDestroyedBySoldier;
-        soldier->GetComponent<SoldierAttackBase>()->Attack2();
+        (*soldier->GetComponent<SoldierAttackBase>().*move)();
         ASSERT_TRUE(Until([&] { return monster->isDead; }, 5));
         EXPECT_EQ(GameStatic::TrackingEnemiesDestroyedBySoldier, before + 1);
         soldier->Dead();
@@ -581,6 +588,34 @@ TEST_F(Combat, ASummonBornUnderACharmComesBackWithItsParent)
     EXPECT_EQ(summon->Object().tag, "Soldier");
 }
 
+TEST_F(Combat, TheTreeWarriorsVinesShowOnceOnAnArenaFoeFittedToItsSizeForTheirWholeHold)
+{
+    StartArena();
+    const auto warrior = ArenaSoldier(62001, false, {-1, 0});
+    const auto foe = ArenaSoldier(61001, true, {0.5f, 0});
+    ASSERT_TRUE(Until([&] { return warrior->Foe() == Ref<Unit>(foe); }, 5));
+    warrior->Lock(30);
+    foe->Lock(30);
+    warrior->GetComponent<SoldierAttackBase>()->Skill1();
+    const auto marksOnFoe = [&foe] {
+        std::vector<Ref<StatusMark>> marks;
+        for (const Ref<StatusMark>& mark : World::Current().FindAll<StatusMark>()) {
+            if (mark->Object().IsActive() && mark->Object().Parent() == Ref(&foe->Object()))
+                marks.push_back(mark);
+        }
+        return marks;
+    };
+    for (const float seconds : {0.1f, 3.7f}) {
+        Seconds(seconds);
+        ASSERT_EQ(marksOnFoe().size(), 1U) << seconds;
+        EXPECT_EQ(marksOnFoe().front()->Object().LocalScale(), Vec2(foe->useableHeight));
+        EXPECT_TRUE(foe->isRope);
+    }
+    Seconds(0.4f);
+    EXPECT_TRUE(marksOnFoe().empty());
+    EXPECT_FALSE(foe->isRope);
+}
+
 TEST_F(Combat, AnArenaTeamIsBeatenOnlyWhenNoneOfItsOwnUnitsLives)
 {
     // The player's last soldier is charmed, summons under the charm and dies: the summon fights on for the player.
@@ -592,11 +627,37 @@ TEST_F(Combat, AnArenaTeamIsBeatenOnlyWhenNoneOfItsOwnUnitsLives)
     Steps(2);
     summon->Lock(30);
     last->Dead();
+    Steps();
     EXPECT_FALSE(referee->isEnd);
     EXPECT_EQ(summon->Object().tag, "Soldier");
     summon->Dead();
+    Steps();
     EXPECT_TRUE(referee->isEnd);
     EXPECT_TRUE(IsLost(*referee));
+}
+
+TEST(ArenaLastBlow, WhenBothTeamsFallInOneStepTheSharesOfHealthDecideWhicheverDeathComesFirst)
+{
+    // A team that keeps a share of its health wins, as at the clock's end, in either order of the two deaths.
+    for (const bool playerKeepsAShare : {true, false}) {
+        for (const bool playerFallsFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (playerKeepsAShare ? "the player" : "the opponent") << " keeps a share, "
+                         << (playerFallsFirst ? "the player's" : "the opponent's") << " falls first");
+            TestBattle battle;
+            const auto referee = battle.StartArena();
+            const auto units = StillTeams(battle, {false, true});
+            referee->AddTeamHealth(!playerKeepsAShare, 100);
+            const auto& [first, second] =
+                playerFallsFirst ? std::pair(units[0], units[1]) : std::pair(units[1], units[0]);
+            first->Dead();
+            second->Dead();
+            EXPECT_FALSE(referee->isEnd);
+            battle.Steps();
+            EXPECT_TRUE(referee->isEnd);
+            EXPECT_EQ(IsLost(*referee), !playerKeepsAShare);
+        }
+    }
 }
 
 TEST(ArenaCharms, ATeamWhoseUnitsAreAllCharmedIsNotBeatenByADeathOnTheOtherTeam)
@@ -609,8 +670,10 @@ TEST(ArenaCharms, ATeamWhoseUnitsAreAllCharmedIsNotBeatenByADeathOnTheOtherTeam)
         const auto& charmed = units.front();
         charmed->Hypnotize();
         units.back()->Dead();
+        battle.Steps();
         EXPECT_FALSE(referee->isEnd);
         charmed->Dead();
+        battle.Steps();
         EXPECT_TRUE(referee->isEnd);
         EXPECT_EQ(IsLost(*referee), !isEnemy);
     }

@@ -47,7 +47,8 @@ const Effect kHaste{"haste", [](Fighter& unit) { unit.AsUnit().SpeedUp(); }};
 const Effect kStun{"stun", [](Fighter& unit) { unit.AsUnit().Stun(2); }};
 const Effect kFreeze{"freeze", [](Fighter& unit) { unit.AsUnit().Freeze(); }};
 const Effect kLock{"lock", [](Fighter& unit) { unit.AsUnit().Lock(2); }};
-const Effect kSnare{"snare", [](Fighter& unit) { unit.AsUnit().Rope(2.5f, 0, TestBattle::Director().effectSnare); }};
+const Effect kSnare{"snare",
+                    [](Fighter& unit) { unit.AsUnit().Rope(2.5f, 0, TestBattle::Director().effectSnare, {}); }};
 const Effect kDragon{"dragon buff", [](Fighter& unit) { unit.AsUnit().BuffDragon(4); }};
 const Effect kMist{"mist", [](Fighter& unit) { unit.AsUnit().Mist(20, 2); }};
 const Effect kBreak{"armour break", [](Fighter& unit) { unit.AsUnit().ArmorBreaking(2.5f); }};

@@ -30,7 +30,7 @@ TEST_F(StatusEffect, TicksAddUp)
     soldier->Poison(500);
     poisoned->Poison(20);
     poisoned->Poison();
-    bound->Rope(2, 5, {});
+    bound->Rope(2, 5, {}, {});
     Seconds(4);
     EXPECT_EQ(Lost(*soldier), 60);
     EXPECT_EQ(Lost(*poisoned), 300);
@@ -74,7 +74,7 @@ TEST_F(StatusEffect, ARopeBegunDuringAFreezeOrAStunLetsTheMonsterWalkAgain)
     for (const bool frozen : {true, false}) {
         const auto monster = Monster(11001);
         frozen ? monster->Freeze() : monster->Stun(4);
-        monster->Rope(5, 0, {});
+        monster->Rope(5, 0, {}, {});
         Seconds(5.1f);
         EXPECT_EQ(monster->navAgent->maxSpeed, monster->moveSpeed) << frozen;
         EXPECT_EQ(monster->animator->speed, 1) << frozen;
@@ -118,7 +118,7 @@ TEST_F(StatusEffect, NoneReachesIntoTheNextLife)
     soldier->Lock(20);
     soldier->LifeSteal();
     soldier->Importal(20);
-    soldier->Rope(20, 0, Director().effectSnare);
+    soldier->Rope(20, 0, Director().effectSnare, {});
     soldier->isGodFire = true;
     soldier->Dead();
     monster->Hypnotize();

@@ -137,7 +137,7 @@ private:
     void RopeTarget(SceneObject& _snare) const
     {
         if (const Ref<Unit> foe = StrictFoe())
-            foe->Rope(3, 0, snare);
+            foe->Rope(3, 0, snare, {});
         _snare.Destroy();
     }
 

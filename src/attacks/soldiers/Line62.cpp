@@ -36,8 +36,9 @@ public:
         if (!foe || foe->isRope)
             return;
         const int squeeze = soldier->atkMax / 3;
+        // The vines hang on the foe here, fitted to its size, so that the hold draws no second mark.
         PlaceOnTarget<VictimMark>(Effect1)->HangOn(*foe);
-        foe->Rope(kVineHoldSeconds, static_cast<float>(squeeze), Effect1);
+        foe->Rope(kVineHoldSeconds, static_cast<float>(squeeze), {}, attacker);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "battle/GameManager.h"
 #include "engine/scene/Schema.h"
 #include "frontend/Clicks.h"
 #include "frontend/Dialog_Loading.h"
@@ -72,6 +73,8 @@ private:
 
     static void LeaveFor(std::string scene)
     {
+        // The battle stands still behind the closing curtain: what the player does not see is not counted.
+        GameManager::Leave();
         const Ref<Dialog_Loading> curtain = Dialog_Loading::Create();
         curtain->LoadOutLogo();
         // A press during the slide-in is followed by the freeze, which must not reach the next scene.
