@@ -371,6 +371,39 @@ TEST_F(Hud, NoPickOutlivesTheHeroSoTheFirstPressAfterHisReturnUsesTheSkill)
     EXPECT_TRUE(first->Object().GetComponent<BtnSkill>()->IsPicked()) << "the first press picks it";
 }
 
+/// A skill pressed while the hero cannot start it, because he is casting another or is away as the Tinker's saw, stays
+/// picked until he can, and is then cast without another press.
+TEST_F(Hud, ASkillPressedWhileTheHeroIsBusyIsCastAsSoonAsHeCan)
+{
+    const struct {
+        int hero, first, second;
+        bool away;
+        float later;
+    } cases[] = {
+        {90001, 2, 4, false, 0.3f},
+        {90001, 3, 2, false, 0.3f},
+        {90006, 3, 1, true, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.hero << ": skill " << each.first << ", then " << each.second);
+        Begin({.stage = 25, .hero = each.hero});
+        ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+        const Ref<PlayerController> hero = Hero();
+        hero->hp = hero->currentHp = TestBattle::kDummyHp;
+        // Within reach, for the saw.
+        TestBattle::DummyMonster(Vec2(hero->Position() - TestBattle::At({})) + Vec2(0.5f, 0));
+
+        driver.Press({"BtnSkill.OnClickSkill", std::to_string(each.first)});
+        ASSERT_TRUE(driver.Until([&] { return each.away ? !hero->Object().IsActive() : hero->isUseSkill; }, 5));
+        driver.Wait(each.later);
+        const Ref<Button> second = Driver::FindButtons({"BtnSkill.OnClickSkill", std::to_string(each.second)}).at(0);
+        driver.Press(second);
+        EXPECT_TRUE(second->Object().GetComponent<BtnSkill>()->IsPicked()) << "it waits";
+        EXPECT_TRUE(driver.Until([&] { return !Pressable(each.second); }, 4)) << "it is cast and cools down";
+        EXPECT_TRUE(hero->Object().IsActive());
+    }
+}
+
 TEST_F(Hud, AHoldOnTheSkillsLastsAsLongAsItsCauseAlsoOverARevival)
 {
     // A soldier is locked for 20 s at 0 s and the hero comes back at 3 s; then a second hold begins.
