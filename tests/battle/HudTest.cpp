@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "frontend/tutorial/UITutorial.h"
 #include "hero/PlayerController.h"
 #include "missions/Dialog_Mission.h"
@@ -470,6 +471,41 @@ TEST_F(Hud, ADragScrollsWithinTheMap)
     for (int drag = 0; drag < 3; ++drag)
         driver.Drag(right, right - Vec2(600, 0));
     EXPECT_NEAR(Camera::Main()->Position().x, 20 - Camera::MainView().Size().x, 1e-3);
+}
+
+/// A swipe whose whole travel falls in the step of its release, pressed in one step and moved and let go in the next,
+/// scrolls as a slow one does and sends the hero nowhere, at the left end of the map and away from it.
+TEST_F(Hud, AQuickSwipeScrollsAsASlowOneDoes)
+{
+    Begin(1);
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+    Hero()->hp = Hero()->currentHp = TestBattle::kDummyHp;
+    const Vec2 field = MidField();
+    const auto sent = [] { return std::exchange(Hero()->isMouseTarget, false); };
+    const auto place = [](float x) { Camera::Main()->SetPosition({x, 0, Camera::Main()->Position().z}); };
+
+    const float leftEnd = Camera::Main()->Position().x;
+    for (const float away : {0.0f, 600.0f}) {
+        for (const float travel : {300.0f, -300.0f}) {
+            SCOPED_TRACE(testing::Message() << travel << " px, " << away << " px from the left end");
+            place(leftEnd);
+            if (away > 0)
+                driver.Drag(field, field - Vec2(away, 0));
+            const float start = Camera::Main()->Position().x;
+            driver.Drag(field, field + Vec2(travel, 0));
+            const float slow = Camera::Main()->Position().x;
+            sent();
+
+            place(start);
+            Input::FeedButton(true, field);
+            driver.Step();
+            Input::FeedMove(field + Vec2(travel, 0));
+            Input::FeedButton(false, field + Vec2(travel, 0));
+            driver.Step();
+            EXPECT_NEAR(Camera::Main()->Position().x, slow, 1e-4);
+            EXPECT_FALSE(sent());
+        }
+    }
 }
 
 /// The hero walks to where a tap on the field ends, but not at the end of a swipe, nor of a press on the interface.
