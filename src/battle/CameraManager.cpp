@@ -118,10 +118,12 @@ void CameraManager::OnUpdate()
         hasTouch = PointerUtils::IsPointerOverUi() || UseQueuedPicks(Input::PointerWorldPosition());
     }
 
+    // The step of the release may hold the whole of a quick swipe's travel, which counts as any other.
+    const bool moves = Input::PointerHeld() || (Input::PointerUp() && isMove);
+    if (moves && !hasTouch && !PointerUtils::IsPointerOverUi())
+        Drag(Input::PointerWorldPosition());
     if (!Input::PointerHeld())
         isMove = false;
-    else if (!hasTouch && !PointerUtils::IsPointerOverUi())
-        Drag(Input::PointerWorldPosition());
 }
 
 void CameraManager::OnLateUpdate()

@@ -17,7 +17,8 @@ inline constexpr Vec2 kCloseHighlight{90, 90};
 
 /// Asks the world map's tutorial for a step that points at `control`.
 void OfferStep(int step, const SceneObject& control, Vec2 highlight, Action action);
-/// The same a moment later, when the tap that led here has completed its own step.
+/// The same a moment later, when the tap that led here has completed its own step. A game may end in that moment, so
+/// the dialog offers the step again each time it opens.
 Routine OfferStepShortly(int step, Ref<SceneObject> control, Vec2 highlight, Action action);
 
 /// Makes a copy of `picture` the only child of `holder`.

@@ -105,6 +105,7 @@ void Dialog_Heroes::OnEnable()
 void Dialog_Heroes::OnOpened()
 {
     OfferStep(kHeroUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickBtnUpgrade(); });
+    OfferStep(kHeroCloseStep, *tfCloseButton, kCloseHighlight, [this] { OnClickExit(); });
 }
 
 void Dialog_Heroes::OnClosed()

@@ -140,6 +140,8 @@ void Dialog_Skill::OnEnable()
 void Dialog_Skill::OnOpened()
 {
     OfferStep(kSkillUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickUpgrade(); });
+    OfferStep(kSkillSelectStep, *tfSelectButton, kSelectHighlight, [this] { OnClickSelect0(); });
+    OfferStep(kSkillCloseStep, *tfCloseButton, kCloseHighlight, [this] { OnClickExit(); });
 }
 
 void Dialog_Skill::OnClosed()

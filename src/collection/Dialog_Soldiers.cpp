@@ -145,6 +145,7 @@ void Dialog_Soldiers::OnEnable()
 void Dialog_Soldiers::OnOpened()
 {
     OfferStep(kSoldierUpgradeStep, *tfUpgradeButton, kUpgradeHighlight, [this] { OnClickBtnUpgrade(); });
+    OfferStep(kSoldierCloseStep, *tfCloseButton, kCloseHighlight, [this] { OnClickExit(); });
 }
 
 void Dialog_Soldiers::OnClosed()

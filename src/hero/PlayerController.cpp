@@ -69,7 +69,10 @@ void PlayerController::OnEnable()
 
 void PlayerController::OnDisable()
 {
-    EventManager::RemoveListeners(*this);
+    // A press that comes while a skill has the hero out of the scene waits for his return. In the arena he asks for
+    // his skills himself, and only while he is there.
+    if (GameStatic::isPVPMode)
+        EventManager::RemoveListeners(*this);
 }
 
 void PlayerController::OnStart()
@@ -137,6 +140,7 @@ void PlayerController::OnUpdate()
             isAnimationRunning = false;
         RequestDueSkill();
     }
+    CastPendingSkill();
     Regenerate();
     if (!GameStatic::isPVPMode && !isEnemy && Input::PointerUp()) {
         if (IsTapTaken())

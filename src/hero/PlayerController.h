@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventManager.h"
 #include "engine/scene/Schema.h"
 #include "state/EnumID.h"
 #include "state/Records.h"
@@ -8,8 +9,6 @@
 namespace qv {
 
 class CameraManager;
-class EventKey;
-struct EventParam;
 struct HeroItemBase;
 struct SkillItemBase;
 
@@ -122,9 +121,14 @@ private:
     EventKey SkillKey() const;
     int Cooldown(int skill) const;
     void OnAttackSkill(const EventParam& param);
+    /// Starts the pressed skill, or queues it until a foe is within reach.
+    void TakeSkill(const Pick& pick);
+    void CastPendingSkill();
     void InvokeQueue(int skill);
     void RunQueuedSkill();
     void AttackSkill(int typeSkill);
+    /// Whether its clip would start now.
+    bool CanStartSkill(int typeSkill) const;
     bool CheckSkillBool(int type) const;
     void EventSkill();
     void EndSkill();
@@ -146,6 +150,9 @@ private:
     /// Seconds since it last regenerated.
     float timeAutoHP = 0;
 
+    /// A press that came while the hero could not start it: while another skill was being cast, while a skill had him
+    /// out of the scene, or while its clip had yet to end. He takes it on as soon as he can.
+    std::optional<Pick> pendingSkill;
     /// The skill that waits for a target within reach, if any.
     Action queueSkillAction;
     /// It has stopped for a skill, and looks for nothing until a clip ends.

@@ -77,16 +77,36 @@ void PlayerController::OnAttackSkill(const EventParam& param)
 {
     const Pick* pick = param.Get<Pick>();
     if (!pick) {
-        if (!GameStatic::isPVPMode)
+        if (!GameStatic::isPVPMode) {
             queueSkillAction = nullptr;
+            pendingSkill.reset();
+        }
         return;
     }
     // A hero that is bought back at once is on the field while the fallen one still listens.
-    if (isUseSkill || isDead)
+    if (isDead)
         return;
+    if (GameStatic::isPVPMode) {
+        // The hero asks again by himself.
+        if (!isUseSkill)
+            TakeSkill(*pick);
+        return;
+    }
+    // The player's press is never lost: its button shows it picked until the hero casts it.
+    pendingSkill = *pick;
+    CastPendingSkill();
+}
 
-    const int skill = pick->number;
-    const Action startCooldown = [action = pick->action, seconds = Cooldown(skill)] {
+void PlayerController::CastPendingSkill()
+{
+    if (pendingSkill && !isUseSkill && CanStartSkill(pendingSkill->number))
+        TakeSkill(*std::exchange(pendingSkill, std::nullopt));
+}
+
+void PlayerController::TakeSkill(const Pick& pick)
+{
+    const int skill = pick.number;
+    const Action startCooldown = [action = pick.action, seconds = Cooldown(skill)] {
         if (action)
             action(seconds);
     };
@@ -131,15 +151,21 @@ void PlayerController::RunQueuedSkill()
 
 void PlayerController::AttackSkill(int typeSkill)
 {
-    const SkillRule& rule = RuleOf(selfID, typeSkill);
-    if (animator->CurrentState() == rule.StateName() || (rule.cue == Polite && CheckSkillBool(typeSkill)))
+    if (!CanStartSkill(typeSkill))
         return;
+    const SkillRule& rule = RuleOf(selfID, typeSkill);
     indexSkill = typeSkill;
     isUseSkill = true;
     if (rule.cue == ByTrigger)
         animator->SetTrigger(rule.StateName());
     else
         animator->SetBool(rule.BoolName(), true);
+}
+
+bool PlayerController::CanStartSkill(int typeSkill) const
+{
+    const SkillRule& rule = RuleOf(selfID, typeSkill);
+    return animator->CurrentState() != rule.StateName() && (rule.cue != Polite || !CheckSkillBool(typeSkill));
 }
 
 bool PlayerController::CheckSkillBool(int type) const

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "frontend/tutorial/UITutorial.h"
 #include "hero/PlayerController.h"
 #include "missions/Dialog_Mission.h"
@@ -371,6 +372,39 @@ TEST_F(Hud, NoPickOutlivesTheHeroSoTheFirstPressAfterHisReturnUsesTheSkill)
     EXPECT_TRUE(first->Object().GetComponent<BtnSkill>()->IsPicked()) << "the first press picks it";
 }
 
+/// A skill pressed while the hero cannot start it, because he is casting another or is away as the Tinker's saw, stays
+/// picked until he can, and is then cast without another press.
+TEST_F(Hud, ASkillPressedWhileTheHeroIsBusyIsCastAsSoonAsHeCan)
+{
+    const struct {
+        int hero, first, second;
+        bool away;
+        float later;
+    } cases[] = {
+        {90001, 2, 4, false, 0.3f},
+        {90001, 3, 2, false, 0.3f},
+        {90006, 3, 1, true, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.hero << ": skill " << each.first << ", then " << each.second);
+        Begin({.stage = 25, .hero = each.hero});
+        ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+        const Ref<PlayerController> hero = Hero();
+        hero->hp = hero->currentHp = TestBattle::kDummyHp;
+        // Within reach, for the saw.
+        TestBattle::DummyMonster(Vec2(hero->Position() - TestBattle::At({})) + Vec2(0.5f, 0));
+
+        driver.Press({"BtnSkill.OnClickSkill", std::to_string(each.first)});
+        ASSERT_TRUE(driver.Until([&] { return each.away ? !hero->Object().IsActive() : hero->isUseSkill; }, 5));
+        driver.Wait(each.later);
+        const Ref<Button> second = Driver::FindButtons({"BtnSkill.OnClickSkill", std::to_string(each.second)}).at(0);
+        driver.Press(second);
+        EXPECT_TRUE(second->Object().GetComponent<BtnSkill>()->IsPicked()) << "it waits";
+        EXPECT_TRUE(driver.Until([&] { return !Pressable(each.second); }, 4)) << "it is cast and cools down";
+        EXPECT_TRUE(hero->Object().IsActive());
+    }
+}
+
 TEST_F(Hud, AHoldOnTheSkillsLastsAsLongAsItsCauseAlsoOverARevival)
 {
     // A soldier is locked for 20 s at 0 s and the hero comes back at 3 s; then a second hold begins.
@@ -437,6 +471,41 @@ TEST_F(Hud, ADragScrollsWithinTheMap)
     for (int drag = 0; drag < 3; ++drag)
         driver.Drag(right, right - Vec2(600, 0));
     EXPECT_NEAR(Camera::Main()->Position().x, 20 - Camera::MainView().Size().x, 1e-3);
+}
+
+/// A swipe whose whole travel falls in the step of its release, pressed in one step and moved and let go in the next,
+/// scrolls as a slow one does and sends the hero nowhere, at the left end of the map and away from it.
+TEST_F(Hud, AQuickSwipeScrollsAsASlowOneDoes)
+{
+    Begin(1);
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+    Hero()->hp = Hero()->currentHp = TestBattle::kDummyHp;
+    const Vec2 field = MidField();
+    const auto sent = [] { return std::exchange(Hero()->isMouseTarget, false); };
+    const auto place = [](float x) { Camera::Main()->SetPosition({x, 0, Camera::Main()->Position().z}); };
+
+    const float leftEnd = Camera::Main()->Position().x;
+    for (const float away : {0.0f, 600.0f}) {
+        for (const float travel : {300.0f, -300.0f}) {
+            SCOPED_TRACE(testing::Message() << travel << " px, " << away << " px from the left end");
+            place(leftEnd);
+            if (away > 0)
+                driver.Drag(field, field - Vec2(away, 0));
+            const float start = Camera::Main()->Position().x;
+            driver.Drag(field, field + Vec2(travel, 0));
+            const float slow = Camera::Main()->Position().x;
+            sent();
+
+            place(start);
+            Input::FeedButton(true, field);
+            driver.Step();
+            Input::FeedMove(field + Vec2(travel, 0));
+            Input::FeedButton(false, field + Vec2(travel, 0));
+            driver.Step();
+            EXPECT_NEAR(Camera::Main()->Position().x, slow, 1e-4);
+            EXPECT_FALSE(sent());
+        }
+    }
 }
 
 /// The hero walks to where a tap on the field ends, but not at the end of a swipe, nor of a press on the interface.

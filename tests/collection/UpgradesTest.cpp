@@ -2,6 +2,8 @@
 #include "collection/CollectionFixture.h"
 #include "collection/Dialog_Soldiers.h"
 #include "collection/SkillDescription.h"
+#include "frontend/map/SceneWidget.h"
+#include "frontend/tutorial/Tutorials.h"
 
 #include <functional>
 
@@ -11,6 +13,7 @@ namespace {
 using Heroes = CollectionFixture;
 using Soldiers = CollectionFixture;
 using CastleSkills = CollectionFixture;
+using Lessons = CollectionFixture;
 
 TEST(Upgrades, StarBandsAndPrices)
 {
@@ -275,6 +278,28 @@ TEST_F(CastleSkills, AThirdSelectionEvictsOneOfTheOthers)
     EXPECT_EQ(skills[1].selected + skills[3].selected, 1);
     Choose("OnClickSelect", 0);
     EXPECT_EQ(skills[0].selected, 0);
+}
+
+/// A game that ends just after a lesson's step, before its dialog has offered the next one, finds that one offered
+/// when the dialog next opens, and the lesson goes on from there.
+TEST_F(Lessons, TheStepThatAGameEndedBeforeComesBackWhenItsDialogOpens)
+{
+    const struct {
+        const char* dialog;
+        int step;
+    } cases[] = {{"OnClickSkill", 30}, {"OnClickSkill", 29}, {"OnClickHeroes", 18}, {"OnClickSoldier", 6}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << each.step);
+        for (int step = 0; step < Tutorials::kStepCount; ++step)
+            GameStatic::Tutorials.at(step) = step < each.step ? 1 : 0;
+        DataManager::SaveTutorial();
+        Open(each.dialog);
+        Tutorials& tutorials = SceneWidget::Instance()->tutorials;
+        ASSERT_TRUE(player.Until([&] { return tutorials.GetTutorial(each.step).IsVisible(); }, 3));
+        Press("UITutorial.OnClick");
+        EXPECT_EQ(GameStatic::Tutorials.at(each.step), 1);
+        EXPECT_TRUE(player.Until([&] { return tutorials.GetTutorial(each.step + 1).IsVisible(); }, 3));
+    }
 }
 
 TEST_F(CastleSkills, ARuneIsPaidInItsOwnItemsAndReplacesTheSelectedOne)

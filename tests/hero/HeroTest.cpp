@@ -157,7 +157,8 @@ TEST(Hero, AQueuedSkillWaitsForAFoeAndCanBeWithdrawn)
     field.Steps(2);
     EXPECT_EQ(field.cooldown, field.hero->skillable[0]->cooldown);
     field.Request(3);
-    EXPECT_EQ(field.cooldown, 0) << "a request during a cast is dropped";
+    EXPECT_EQ(field.cooldown, 0) << "a request during a cast waits for its end";
+    EXPECT_TRUE(field.Until([&] { return field.cooldown == field.hero->skillable[2]->cooldown; }, 3));
 }
 
 TEST(Hero, RegeneratesOnlyAfterFiveSecondsOfPeace)
