@@ -405,6 +405,25 @@ TEST_F(Hud, ASkillPressedWhileTheHeroIsBusyIsCastAsSoonAsHeCan)
     }
 }
 
+TEST_F(Hud, APressThatWaitsIsWithdrawnWhenTheHeroIsSilenced)
+{
+    Begin({.stage = 25, .hero = 90001});
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(Hero()); }));
+    const Ref<PlayerController> hero = Hero();
+    hero->hp = hero->currentHp = TestBattle::kDummyHp;
+    driver.Press({"BtnSkill.OnClickSkill", "2"});
+    ASSERT_TRUE(driver.Until([&] { return hero->isUseSkill; }, 5));
+    const Ref<Button> waiting = Driver::FindButtons({"BtnSkill.OnClickSkill", "4"}).at(0);
+    driver.Press(waiting);
+    ASSERT_TRUE(waiting->Object().GetComponent<BtnSkill>()->IsPicked());
+
+    constexpr float kSilence = 5;
+    hero->Silent(kSilence);
+    EXPECT_FALSE(waiting->Object().GetComponent<BtnSkill>()->IsPicked()) << "the press is withdrawn at once";
+    driver.Wait(kSilence + 0.5f);
+    EXPECT_TRUE(Pressable(4)) << "it was not cast while the hero was silenced, so it does not cool down";
+}
+
 TEST_F(Hud, AHoldOnTheSkillsLastsAsLongAsItsCauseAlsoOverARevival)
 {
     // A soldier is locked for 20 s at 0 s and the hero comes back at 3 s; then a second hold begins.

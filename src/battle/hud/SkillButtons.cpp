@@ -67,9 +67,12 @@ void SkillButton::OnBlock(const EventParam& param, bool begins)
     if (IsOwn(param)) {
         coolingDown = begins;
     } else if (const auto* hold = param.Get<SkillHold>(); hold && family.heldByUnits) {
-        if (begins)
+        if (begins) {
             holds.push_back(*hold);
-        else if (const auto found = std::ranges::find(holds, *hold); found != holds.end())
+            // A press that waits for the hero is withdrawn: a silenced or locked hero casts nothing.
+            if (isPicked && !coolingDown)
+                OnClickSkill(-1);
+        } else if (const auto found = std::ranges::find(holds, *hold); found != holds.end())
             holds.erase(found);
     } else {
         return;
