@@ -126,7 +126,7 @@ TEST_F(PreferencesTest, AFailedRenameKeepsTheBackup)
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheBackupLoaded)
 {
     int number = 0;
-    for (const std::string damage : {"", "{\"stars\": 2", "[]", "{\"stars\": {}}", "{\"stars\": 1e99}"}) {
+    for (const std::string damage : {"", "{\"stars\": 2", "[]", "{\"stars\": 2}]"}) {
         SCOPED_TRACE(damage);
         ASSERT_TRUE(SaveStars(1) && SaveStars(2));
         Files::Replace(file, damage);
@@ -172,6 +172,17 @@ TEST_F(PreferencesTest, AFileWithoutWholeProgressGivesWayToABackupThatReadsBette
         {R"({"foreign": 1})", R"({"foreign": 2})", -1, Left, false, false},
         {"{}", R"({"foreign": 2})", -1, Left, false, false},
         {R"({"volume": 1})", "{}", -1, Kept, false, false},
+        // An entry that does not read costs only itself, but the file no longer holds the progress whole.
+        {R"({"stars": {}})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"stars": 1e99})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"stars": 2, "volume": true})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"stars": 2, "volume": true})", "{}", 2, Damaged, true, false},
+        {R"({"stars": 2, "volume": null})", "{}", 2, Damaged, true, false},
+        {R"({"stars": 2, "volume": []})", "{}", 2, Damaged, true, false},
+        {R"({"stars": 2, "volume": {}})", "{}", 2, Damaged, true, false},
+        {R"({"stars": 2, "volume": 3000000000})", "{}", 2, Damaged, true, false},
+        {R"({"stars": 2, "volume": 1e39})", "{}", 2, Damaged, true, false},
+        {R"({"stars": 2, "volume": 1, "volume": 1})", "{}", 2, Damaged, true, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.present) + " " + each.older);

@@ -20,8 +20,12 @@ struct Store {
     bool changed = false;
     /// A failure that goes on is logged once.
     std::string lastFailure;
+    /// The entries of the file that were left out, since they did not read.
+    int unread = 0;
     /// The entries are those of the backup.
     bool fromBackup = false;
+    /// The file was not there, and the backup was loaded in its place.
+    bool missing = false;
     std::vector<fs::path> keptAside;
 } store;
 
@@ -45,21 +49,45 @@ void Put(std::string_view key, Entry value)
     entry->second = std::move(value);
 }
 
-Entries ParseEntries(std::string_view text, const fs::path& file)
-{
+/// The entries of a file that read, and the number of those that do not.
+struct FileEntries {
     Entries entries;
-    const Json document = Json::Parse(text, file.string());
+    int unread = 0;
+};
+
+/// The value as the store holds it; none for one of another kind or out of range.
+std::optional<Entry> EntryOf(const Json& value)
+{
+    if (value.IsString())
+        return value.AsString();
+    if (value.IsInteger())
+        return std::in_range<int>(value.AsInt64()) ? std::optional<Entry>(value.AsInt()) : std::nullopt;
+    if (value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max())
+        return value.AsFloat();
+    return std::nullopt;
+}
+
+/// Only what does not read is lost: a value that the store cannot hold, or a key that stands twice, since nothing tells
+/// which of its values is the one that was meant. The file as a whole must still be JSON.
+FileEntries ParseEntries(std::string_view text, const fs::path& file)
+{
+    FileEntries parsed;
+    const Json document = Json::ParseKeepingRepeats(text, file.string());
+    std::map<std::string_view, int, std::less<>> uses;
+    for (const Json::Member& member : document.AsObject())
+        ++uses[member.first];
     for (const auto& [key, value] : document.AsObject()) {
-        if (value.IsString())
-            entries[key] = value.AsString();
-        else if (value.IsInteger())
-            entries[key] = value.AsInt();
-        else if (std::isfinite(value.AsFloat()))
-            entries[key] = value.AsFloat();
-        else
-            value.Fail("the number is too large");
+        int& times = uses[key];
+        std::optional<Entry> entry = times == 1 ? EntryOf(value) : std::nullopt;
+        if (entry) {
+            parsed.entries[key] = std::move(*entry);
+        } else if (std::exchange(times, 0) != 0) {
+            // A key that stands twice is told of once.
+            Log::Warning("{}: the entry {} does not read, and is left out", file.string(), key);
+            ++parsed.unread;
+        }
     }
-    return entries;
+    return parsed;
 }
 
 std::string EntriesAsText()
@@ -84,7 +112,7 @@ void MoveAside(const fs::path& file, std::string_view reason)
 }
 
 /// Empty when the file is absent or has just been moved aside.
-std::optional<Entries> LoadOrMoveAside(const fs::path& file)
+std::optional<FileEntries> LoadOrMoveAside(const fs::path& file)
 {
     try {
         const std::optional<std::string> text = Files::Read(file);
@@ -95,11 +123,22 @@ std::optional<Entries> LoadOrMoveAside(const fs::path& file)
     }
 }
 
-Judgement Judge(Entries& entries, Judgement (*judge)())
+/// A file with entries that were left out does not hold its progress whole, even if none of them was part of it.
+Judgement JudgeStore(Judgement (*judge)())
 {
-    std::swap(entries, store.entries);
-    const Judgement judgement = judge();
-    std::swap(entries, store.entries);
+    Judgement judgement = judge();
+    if (store.unread > 0 && judgement.holding == Holding::Whole)
+        judgement.holding = Holding::Damaged;
+    return judgement;
+}
+
+Judgement Judge(FileEntries& file, Judgement (*judge)())
+{
+    std::swap(file.entries, store.entries);
+    std::swap(file.unread, store.unread);
+    const Judgement judgement = JudgeStore(judge);
+    std::swap(file.entries, store.entries);
+    std::swap(file.unread, store.unread);
     return judgement;
 }
 
@@ -109,10 +148,11 @@ void MoveAside(const fs::path& file, Holding holding)
     MoveAside(file, fmt::format("{} holds {} progress", file.string(), kWhatItHolds.at(static_cast<size_t>(holding))));
 }
 
-void LoadBackup(Entries entries)
+void LoadBackup(FileEntries backup)
 {
     Log::Warning("the progress is restored from {}", BackupOf(store.file).string());
-    store.entries = std::move(entries);
+    store.entries = std::move(backup.entries);
+    store.unread = backup.unread;
     store.changed = true;
     store.fromBackup = true;
 }
@@ -227,27 +267,33 @@ void Open(const fs::path& folder)
 {
     store = {};
     store.file = folder / "preferences.json";
-    if (auto entries = LoadOrMoveAside(store.file))
-        store.entries = std::move(*entries);
-    else if (auto backup = LoadOrMoveAside(BackupOf(store.file)))
+    const bool present = fs::exists(store.file);
+    if (auto file = LoadOrMoveAside(store.file)) {
+        store.entries = std::move(file->entries);
+        store.unread = file->unread;
+    } else if (auto backup = LoadOrMoveAside(BackupOf(store.file))) {
         LoadBackup(std::move(*backup));
+        store.missing = !present;
+    }
 }
 
 Recovery Recover(Judgement (*judge)())
 {
     Recovery recovery;
     const fs::path backup = BackupOf(store.file);
-    const Judgement present = judge();
+    const Judgement present = JudgeStore(judge);
     if (store.fromBackup) {
-        // The file itself could not be parsed, and has been moved aside already.
+        // The file itself was missing, or could not be parsed and has been moved aside already.
         recovery.restored = present.holding == Holding::Whole;
+        if (recovery.restored && store.missing)
+            recovery.missing = store.file;
         recovery.damaged = present.holding == Holding::Damaged;
         if (recovery.damaged)
             MoveAside(backup, present.holding);
         else if (present.holding == Holding::Unreadable)
             recovery.unreadable = {backup};
     } else if (present.holding != Holding::Whole) {
-        std::optional<Entries> older = LoadOrMoveAside(backup);
+        std::optional<FileEntries> older = LoadOrMoveAside(backup);
         const Judgement olderJudgement = older ? Judge(*older, judge) : Judgement();
         const Judgement& better = std::max(present, olderJudgement);
         if (better.holding >= Holding::Damaged) {
@@ -273,6 +319,8 @@ Recovery Recover(Judgement (*judge)())
         store.file.clear();
     }
     store.fromBackup = false;
+    store.missing = false;
+    store.unread = 0;
     recovery.keptAside = std::exchange(store.keptAside, {});
     return recovery;
 }
