@@ -20,8 +20,6 @@ struct Store {
     bool changed = false;
     /// A failure that goes on is logged once.
     std::string lastFailure;
-    /// The entries of the file that were left out, since they did not read.
-    int unread = 0;
     /// The entries are those of the backup.
     bool fromBackup = false;
     /// The file was not there, and the backup was loaded in its place.
@@ -49,12 +47,6 @@ void Put(std::string_view key, Entry value)
     entry->second = std::move(value);
 }
 
-/// The entries of a file that read, and the number of those that do not.
-struct FileEntries {
-    Entries entries;
-    int unread = 0;
-};
-
 /// The value as the store holds it; none for one of another kind or out of range.
 std::optional<Entry> EntryOf(const Json& value)
 {
@@ -68,10 +60,11 @@ std::optional<Entry> EntryOf(const Json& value)
 }
 
 /// Only what does not read is lost: a value that the store cannot hold, or a key that stands twice, since nothing tells
-/// which of its values is the one that was meant. The file as a whole must still be JSON.
-FileEntries ParseEntries(std::string_view text, const fs::path& file)
+/// which of its values is the one that was meant. Where that is progress, the file is judged damaged for want of it.
+/// The file as a whole must still be JSON.
+Entries ParseEntries(std::string_view text, const fs::path& file)
 {
-    FileEntries parsed;
+    Entries entries;
     const Json document = Json::ParseKeepingRepeats(text, file.string());
     std::map<std::string_view, int, std::less<>> uses;
     for (const Json::Member& member : document.AsObject())
@@ -79,15 +72,12 @@ FileEntries ParseEntries(std::string_view text, const fs::path& file)
     for (const auto& [key, value] : document.AsObject()) {
         int& times = uses[key];
         std::optional<Entry> entry = times == 1 ? EntryOf(value) : std::nullopt;
-        if (entry) {
-            parsed.entries[key] = std::move(*entry);
-        } else if (std::exchange(times, 0) != 0) {
-            // A key that stands twice is told of once.
+        if (entry)
+            entries[key] = std::move(*entry);
+        else if (std::exchange(times, 0) != 0) // a key that stands twice is told of once
             Log::Warning("{}: the entry {} does not read, and is left out", file.string(), key);
-            ++parsed.unread;
-        }
     }
-    return parsed;
+    return entries;
 }
 
 std::string EntriesAsText()
@@ -112,7 +102,7 @@ void MoveAside(const fs::path& file, std::string_view reason)
 }
 
 /// Empty when the file is absent or has just been moved aside.
-std::optional<FileEntries> LoadOrMoveAside(const fs::path& file)
+std::optional<Entries> LoadOrMoveAside(const fs::path& file)
 {
     try {
         const std::optional<std::string> text = Files::Read(file);
@@ -123,22 +113,11 @@ std::optional<FileEntries> LoadOrMoveAside(const fs::path& file)
     }
 }
 
-/// A file with entries that were left out does not hold its progress whole, even if none of them was part of it.
-Judgement JudgeStore(Judgement (*judge)())
+Judgement Judge(Entries& entries, Judgement (*judge)())
 {
-    Judgement judgement = judge();
-    if (store.unread > 0 && judgement.holding == Holding::Whole)
-        judgement.holding = Holding::Damaged;
-    return judgement;
-}
-
-Judgement Judge(FileEntries& file, Judgement (*judge)())
-{
-    std::swap(file.entries, store.entries);
-    std::swap(file.unread, store.unread);
-    const Judgement judgement = JudgeStore(judge);
-    std::swap(file.entries, store.entries);
-    std::swap(file.unread, store.unread);
+    std::swap(entries, store.entries);
+    const Judgement judgement = judge();
+    std::swap(entries, store.entries);
     return judgement;
 }
 
@@ -148,11 +127,10 @@ void MoveAside(const fs::path& file, Holding holding)
     MoveAside(file, fmt::format("{} holds {} progress", file.string(), kWhatItHolds.at(static_cast<size_t>(holding))));
 }
 
-void LoadBackup(FileEntries backup)
+void LoadBackup(Entries entries)
 {
     Log::Warning("the progress is restored from {}", BackupOf(store.file).string());
-    store.entries = std::move(backup.entries);
-    store.unread = backup.unread;
+    store.entries = std::move(entries);
     store.changed = true;
     store.fromBackup = true;
 }
@@ -268,9 +246,8 @@ void Open(const fs::path& folder)
     store = {};
     store.file = folder / "preferences.json";
     const bool present = fs::exists(store.file);
-    if (auto file = LoadOrMoveAside(store.file)) {
-        store.entries = std::move(file->entries);
-        store.unread = file->unread;
+    if (auto entries = LoadOrMoveAside(store.file)) {
+        store.entries = std::move(*entries);
     } else if (auto backup = LoadOrMoveAside(BackupOf(store.file))) {
         LoadBackup(std::move(*backup));
         store.missing = !present;
@@ -281,7 +258,7 @@ Recovery Recover(Judgement (*judge)())
 {
     Recovery recovery;
     const fs::path backup = BackupOf(store.file);
-    const Judgement present = JudgeStore(judge);
+    const Judgement present = judge();
     if (store.fromBackup) {
         // The file itself was missing, or could not be parsed and has been moved aside already.
         recovery.restored = present.holding == Holding::Whole;
@@ -293,7 +270,7 @@ Recovery Recover(Judgement (*judge)())
         else if (present.holding == Holding::Unreadable)
             recovery.unreadable = {backup};
     } else if (present.holding != Holding::Whole) {
-        std::optional<FileEntries> older = LoadOrMoveAside(backup);
+        std::optional<Entries> older = LoadOrMoveAside(backup);
         const Judgement olderJudgement = older ? Judge(*older, judge) : Judgement();
         const Judgement& better = std::max(present, olderJudgement);
         if (better.holding >= Holding::Damaged) {
@@ -320,7 +297,6 @@ Recovery Recover(Judgement (*judge)())
     }
     store.fromBackup = false;
     store.missing = false;
-    store.unread = 0;
     recovery.keptAside = std::exchange(store.keptAside, {});
     return recovery;
 }

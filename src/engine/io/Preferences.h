@@ -7,7 +7,7 @@
 
 /// The preference store: texts, integers and floats by key, kept in preferences.json in the player's folder. A key
 /// that is absent, or holds another kind of value, reads as the fallback. An entry of the file whose value is none of
-/// these, or whose key stands twice, is left out, and the file counts as damaged.
+/// these, or whose key stands twice, is left out alone.
 namespace qv::Preferences {
 
 bool HasKey(std::string_view key);
