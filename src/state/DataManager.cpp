@@ -8,10 +8,14 @@
 #include "engine/io/Record.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
+#include "frontend/Dialog_Loading.h"
 #include "platform/Platform.h"
 #include "state/Encryption.h"
+#include "state/FirstStart.h"
 #include "state/GameStatic.h"
 #include "state/StoredArrays.h"
+
+#include <numeric>
 
 namespace qv {
 namespace {
@@ -80,10 +84,11 @@ std::string ObjectToJson(const T& record)
     return EncryptString(Record::ToText(record));
 }
 
+/// Empty also for a record that holds none of its members, which would read as a blank one.
 template <class T>
 std::optional<T> JsonToObject(std::string_view text)
 {
-    return Record::Parse<T>(DecryptString(text).value_or(""));
+    return Record::Parse<T>(DecryptString(text).value_or(""), Record::Blanks::Refused);
 }
 
 template <class T>
@@ -141,9 +146,11 @@ struct EntryReader {
         return stored.has_value();
     }
 
+    /// An array with fewer records than a new player has does not read whole, as a cloud save does not.
     static bool Records(std::string_view name, auto& records)
     {
-        return JsonToObjectsArray(ReadTextArray(EncryptString(name)).values, records);
+        const std::vector<std::string> texts = ReadTextArray(EncryptString(name)).values;
+        return JsonToObjectsArray(texts, records) && texts.size() >= FirstStart::RecordCount(name);
     }
 
     static bool Plain(std::string_view name, int& value)
@@ -235,7 +242,8 @@ Preferences::Judgement FindSave()
     EntryJudge judge;
     ForEachEntry(judge);
     std::vector<int> tutorials;
-    judge.Count(EncryptString(kTutorials), EntryReader::Plain(EncryptString(kTutorials), tutorials));
+    const bool tutorialsRead = EntryReader::Plain(EncryptString(kTutorials), tutorials);
+    judge.Count(EncryptString(kTutorials), tutorialsRead && tutorials.size() >= FirstStart::RecordCount(kTutorials));
     judge.readable |= Preferences::HasKey(EncryptString(kFirstStartMarker));
     using enum Preferences::Holding;
     const Preferences::Holding holding = judge.read == judge.entries ? Whole
@@ -245,14 +253,21 @@ Preferences::Judgement FindSave()
     return {.holding = holding, .entriesRead = judge.read};
 }
 
-/// The player is told which files hold progress that was not loaded, and what became of them.
-void RecoverSave()
+/// The player is told which files hold progress that was not loaded, and what became of them. True when anything was
+/// told, and so the progress loaded may be short of what was saved.
+bool RecoverSave()
 {
     const Preferences::Recovery recovery = Preferences::Recover(FindSave);
     const bool left = !recovery.unreadable.empty();
+    if (!recovery.missing.empty()) {
+        Platform::Current().shell.ShowPopup(Localization::Get("saveMissing.title"),
+                                            Localization::Format("saveMissing.message", recovery.missing.string()),
+                                            "Ok");
+        return true;
+    }
     const std::vector<std::filesystem::path>& files = left ? recovery.unreadable : recovery.keptAside;
     if (files.empty())
-        return;
+        return false;
     std::string listed;
     for (const std::filesystem::path& file : files)
         listed += (listed.empty() ? "" : "\n") + file.string();
@@ -262,6 +277,22 @@ void RecoverSave()
                                                   : "saveLost";
     Platform::Current().shell.ShowPopup(Localization::Get(texts + ".title"),
                                         Localization::Format(texts + ".message", listed), "Ok");
+    return true;
+}
+
+/// How far a player has come, compared in this order: the stars won on stages, the heroes and soldiers owned, the
+/// levels of heroes, soldiers, castle skills and runes, the battles won, and the diamonds.
+auto ProgressOf(const UserSaveData& data)
+{
+    const auto sum = [](const auto& records, auto field) {
+        return std::transform_reduce(records.begin(), records.end(), int64_t{0}, std::plus<>(),
+                                     [field](const auto& record) { return int64_t{record.*field}; });
+    };
+    const int64_t stars = sum(data.StagePrefs, &StagePrefs::level);
+    const int64_t owned = sum(data.HeroPrefs, &HeroPrefs::m_unlock) + sum(data.SoldierPrefs, &SoldierPrefs::m_unlock);
+    const int64_t levels = sum(data.HeroPrefs, &HeroPrefs::m_level) + sum(data.SoldierPrefs, &SoldierPrefs::m_level) +
+                           sum(data.SkillPrefs, &SkillPrefs::level) + sum(data.SeedPrefs, &SeedPrefs::level);
+    return std::tuple(stars, owned, levels, data.TrackingWined, data.Diamond);
 }
 
 /// Nothing is earned before the world map, so these scenes save only on quitting.
@@ -325,7 +356,7 @@ void DataManager::GameLaunch()
 {
     // A save whose marker has been lost is loaded all the same, and one that this game cannot read is left alone
     // before a first start could overwrite it.
-    RecoverSave();
+    cloudUnread = RecoverSave();
     if (FindSave().holding >= Preferences::Holding::Damaged)
         LoadGame();
     else
@@ -372,8 +403,37 @@ void DataManager::LoadDayVIP()
 
 void DataManager::UploadData(const std::string& userId)
 {
+    if (cloudUnread && !userId.empty()) {
+        if (!readingCloud.IsRunning())
+            readingCloud = StartRoutine(ReadCloudThenUpload(userId));
+        return;
+    }
     StartRoutine(Logged(GameServer::SetUserData(userId)));
     StartRoutine(Logged(GameServer::SetUserDataPVP(userId)));
+}
+
+Routine DataManager::ReadCloudThenUpload(std::string userId)
+{
+    const std::string scene(World::Current().SceneName());
+    auto cloud = GameServer::GetUserData(userId);
+    co_await cloud;
+    // Without an answer the cloud save is left as it is, and read again at the next visit to the map; so is one that
+    // comes once the player has gone on, into a battle perhaps. One that cannot be restored holds nothing to keep.
+    if ((cloud.Failed() && !cloud.Malformed()) || World::Current().SceneName() != scene)
+        co_return;
+    cloudUnread = false;
+    if (cloud && ProgressOf(*cloud) > ProgressOf(UserSaveData::Capture())) {
+        cloud->Restore();
+        SaveAll();
+        Platform::Current().shell.ShowPopup(Localization::Get("cloudRestored.title"),
+                                            Localization::Get("cloudRestored.message"), "Ok");
+        // The map shows the progress as it was when it was loaded.
+        if (World::Current().SceneName() == "map") {
+            Dialog_Loading::ChangeScene("map");
+            co_return;
+        }
+    }
+    UploadData(userId);
 }
 
 Routine DataManager::UploadFormationPVP(const std::string& jsonData, int power, const std::string& userID,

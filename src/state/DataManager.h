@@ -24,7 +24,9 @@ public:
     /// Sets both VIP dates and stores them, without their time of day.
     static void SaveDayVIP(DateTime now);
 
-    /// Sends the whole progress, and the units that arena opponents meet. The outcome is only logged.
+    /// Sends the whole progress, and the units that arena opponents meet. The outcome is only logged. After a start
+    /// that did not load the progress whole, the cloud save is read first, and restored where it holds more; until it
+    /// has been read, nothing is sent, so that what the damage reset never replaces it.
     void UploadData(const std::string& userId);
     /// Sends the arena team behind a waiting overlay. The outcome is only logged.
     Routine UploadFormationPVP(const std::string& jsonData, int power, const std::string& userID,
@@ -42,6 +44,12 @@ public:
 private:
     static void LoadTutorial();
     static void LoadDayVIP();
+
+    Routine ReadCloudThenUpload(std::string userId);
+
+    /// The progress was not loaded whole at the start, and the cloud save has not been read since.
+    static inline bool cloudUnread = false;
+    RoutineHandle readingCloud;
 
     Routine BehindOverlay(Routine request) const;
 

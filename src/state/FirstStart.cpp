@@ -65,4 +65,16 @@ std::vector<SeedPrefs> Runes()
     return {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}};
 }
 
+size_t RecordCount(std::string_view array)
+{
+    const std::pair<std::string_view, size_t> counts[] = {
+        {"StagePrefs", kStageCount},         {"HeroPrefs", kHeroCount},
+        {"SoldierPrefs", Soldiers().size()}, {"SkillPrefs", kCastleSkills},
+        {"ItemBagPrefs", kBagItems},         {"SeedPrefs", Runes().size()},
+        {"AchievementPrefs", kAchievements}, {"DailyAchievementPrefs", kDailyAchievements},
+        {"Tutorials", kTutorialSteps}};
+    const auto found = std::ranges::find(counts, array, &std::pair<std::string_view, size_t>::first);
+    return found == std::end(counts) ? 0 : found->second;
+}
+
 } // namespace qv::FirstStart

@@ -22,4 +22,8 @@ inline constexpr size_t kLoginDays = 30;
 inline constexpr size_t kShopOffers = 10;
 inline constexpr size_t kMapOffers = 7;
 
+/// The records that a new player has in the saved array of that name ("StagePrefs", "Tutorials"), and so the fewest
+/// that a save may hold, since a load would reset the others; 0 for any other name.
+size_t RecordCount(std::string_view array);
+
 } // namespace qv::FirstStart

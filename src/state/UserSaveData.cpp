@@ -52,30 +52,36 @@ void ForEachMember(auto& data, auto visit)
     visit("isLoginPVP", data.isLoginPVP, GameStatic::isLoginPVP);
 }
 
-/// With `whole`, a missing member is an error too.
+/// With `whole`, a missing member, a null and a blank record are errors too, since a restore would reset what they
+/// stand for.
 void ReadOver(const Json& document, UserSaveData& data, bool whole = false)
 {
     if (!document.IsObject())
         document.Fail("expected an object");
-    ForEachMember(data, [&document, whole](const char* name, auto& field, const auto&) {
+    const Record::Blanks blanks = whole ? Record::Blanks::Refused : Record::Blanks::Default;
+    ForEachMember(data, [&document, whole, blanks](const char* name, auto& field, const auto&) {
         if (const Json* member = document.Find(name))
-            Record::ReadOver(*member, field);
+            Record::ReadOver(*member, field, blanks);
         else if (whole)
             document.Fail(std::string("lacks ") + name);
     });
 }
 
 /// A restore replaces each array whole, so one that is shorter than a new player's would reset the records it lacks.
-bool HoldsEveryRecord(const UserSaveData& data)
+/// Records past those are of nothing that the game has, and are not kept: thousands of them would make every later
+/// save and upload too large.
+bool KeepEveryRecord(UserSaveData& data)
 {
-    using namespace FirstStart;
-    const std::pair<size_t, size_t> lengths[] = {
-        {data.StagePrefs.size(), Stages().size()},     {data.HeroPrefs.size(), Heroes().size()},
-        {data.SoldierPrefs.size(), Soldiers().size()}, {data.SkillPrefs.size(), kCastleSkills},
-        {data.ItemBagPrefs.size(), kBagItems},         {data.SeedPrefs.size(), Runes().size()},
-        {data.AchievementPrefs.size(), kAchievements}, {data.DailyAchievementPrefs.size(), kDailyAchievements},
-        {data.Tutorials.size(), kTutorialSteps}};
-    return std::ranges::all_of(lengths, [](const auto& length) { return length.first >= length.second; });
+    bool every = true;
+    ForEachMember(data, [&every](const char* name, auto& field, const auto&) {
+        if constexpr (Record::List<std::remove_reference_t<decltype(field)>>) {
+            const size_t count = FirstStart::RecordCount(name);
+            every &= field.size() >= count;
+            if (count > 0 && field.size() > count)
+                field.resize(count);
+        }
+    });
+    return every;
 }
 
 std::optional<UserSaveData> ParseDocument(std::string_view text, bool whole)
@@ -86,7 +92,7 @@ std::optional<UserSaveData> ParseDocument(std::string_view text, bool whole)
     } catch (const DataError&) {
         return std::nullopt;
     }
-    if (data.StagePrefs.empty() || data.HeroPrefs.empty() || (whole && !HoldsEveryRecord(data)))
+    if (data.StagePrefs.empty() || data.HeroPrefs.empty() || (whole && !KeepEveryRecord(data)))
         return std::nullopt;
     return data;
 }

@@ -16,8 +16,9 @@ struct UserSaveData {
     static UserSaveData Capture();
     /// Empty for a malformed document, and for one without stages or heroes, which could only wipe the progress.
     static std::optional<UserSaveData> Parse(std::string_view text);
-    /// Empty also for a document that lacks a member, or holds fewer records in an array than a new player has, which
-    /// a restore would otherwise reset.
+    /// Empty also for a document that lacks a member, holds a null or a record without any of its members, or holds
+    /// fewer records in an array than a new player has, which a restore would otherwise reset. Records past those of a
+    /// new player are left out.
     static std::optional<UserSaveData> ParseWhole(std::string_view text);
     /// Lays the members of a partial document over the present progress. Throws DataError, having changed nothing.
     static void Amend(const Json& members);

@@ -126,7 +126,7 @@ TEST_F(PreferencesTest, AFailedRenameKeepsTheBackup)
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheBackupLoaded)
 {
     int number = 0;
-    for (const std::string damage : {"", "{\"stars\": 2", "[]", "{\"stars\": {}}", "{\"stars\": 1e99}"}) {
+    for (const std::string damage : {"", "{\"stars\": 2", "[]", "{\"stars\": 2}]"}) {
         SCOPED_TRACE(damage);
         ASSERT_TRUE(SaveStars(1) && SaveStars(2));
         Files::Replace(file, damage);
@@ -172,6 +172,17 @@ TEST_F(PreferencesTest, AFileWithoutWholeProgressGivesWayToABackupThatReadsBette
         {R"({"foreign": 1})", R"({"foreign": 2})", -1, Left, false, false},
         {"{}", R"({"foreign": 2})", -1, Left, false, false},
         {R"({"volume": 1})", "{}", -1, Kept, false, false},
+        // An entry that does not read costs only itself; where it held progress, the file is damaged for want of it.
+        {R"({"stars": {}})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"stars": 1e99})", R"({"stars": 1})", 1, Restored, true, false},
+        {R"({"stars": 2, "volume": true})", R"({"stars": 1})", 2, Kept, false, false},
+        {R"({"part": 5, "stars": true})", "{}", 5, Damaged, true, false},
+        {R"({"part": 5, "stars": null})", "{}", 5, Damaged, true, false},
+        {R"({"part": 5, "stars": []})", "{}", 5, Damaged, true, false},
+        {R"({"part": 5, "stars": {}})", "{}", 5, Damaged, true, false},
+        {R"({"part": 5, "stars": 3000000000})", "{}", 5, Damaged, true, false},
+        {R"({"part": 5, "stars": 1e39})", "{}", 5, Damaged, true, false},
+        {R"({"part": 5, "stars": 1, "stars": 2})", "{}", 5, Damaged, true, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.present) + " " + each.older);

@@ -1,3 +1,4 @@
+#include "arena/protocol/GameServer.h"
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/io/Localization.h"
@@ -314,6 +315,30 @@ TEST_F(SignInDialog, ACloudSaveThatLacksRecordsIsRefusedAndThePlayerToldSo)
         EXPECT_TRUE(Shows(Localization::Get("cloudSaveRefused"))) << Localization::Get("cloudSaveRefused");
     }
     EXPECT_TRUE(Localization::Has("cloudSaveRefused", Language::Vietnamese));
+}
+
+TEST_F(SignInDialog, ACloudSaveWithBlanksOrTooLargeToTakeIsRefusedAsOneThatCannotBeRead)
+{
+    const CapturedLog log;
+    WinStages(20);
+    Json blankDiamonds = Json::Parse(UserSaveData::Capture().ToText(), "progress");
+    blankDiamonds.Set("Diamond", Json());
+    GameStatic::diamond = 77;
+    const std::pair<const char*, std::string> replies[] = {
+        {"no diamonds", blankDiamonds.Dump()},
+        {"past the size limit", std::string(size_t{9} << 20, ' ')},
+    };
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        AnswerWith({200, reply});
+        Enter("menu");
+        Press("OnClickLogin");
+        Press("LoginWithGoogle");
+        EXPECT_EQ(World::Current().SceneName(), "menu");
+        EXPECT_EQ(GameStatic::Diamond(), 77);
+        EXPECT_TRUE(Shows(Localization::Get("cloudSaveRefused")));
+        EXPECT_FALSE(Shows(Localization::Get(GameServer::kNetworkFailureKey)));
+    }
 }
 
 TEST_F(SignInDialog, ANewAccountGetsTheLocalProgressAndAGuestKeepsTheEarlierOne)

@@ -266,6 +266,32 @@ TEST_F(Rewards, TheGiftPaysEvenWhenItsDialogIsGone)
     EXPECT_EQ(GameStatic::TrackingDailyVideoWatched, 1);
 }
 
+TEST_F(Rewards, AWinAndItsCardAreSavedWhileTheResultShows)
+{
+    const int& souls = GameStatic::HeroPrefs[0].m_soul;
+    const int before = souls;
+    GameStatic::curStageNum = 10;
+    GameStatic::curStageMode = 1;
+    Enter("game");
+    GameStatic::SetWinOrLose(1, true);
+    player.Wait(10);
+    Press("OnClickCardOpen", "Card1");
+    ASSERT_EQ(souls, before + 1);
+
+    // The game is killed here: the next start finds what has been written by now.
+    const std::filesystem::path file = game.DataFolder() / "preferences.json";
+    const std::optional<std::string> written = Files::Read(file);
+    game.Restart();
+    Files::Replace(file, written.value());
+    Preferences::Open(game.DataFolder());
+    GameStatic::Reset();
+    game.GetGame().Start();
+    EXPECT_EQ(GameStatic::StagePrefs[10].level, 1);
+    EXPECT_EQ(GameStatic::StagePrefs[11].unlock, 1);
+    EXPECT_EQ(GameStatic::TrackingWined, 1);
+    EXPECT_EQ(souls, before + 1);
+}
+
 TEST_F(Rewards, AWinGivesEachModesStarOnce)
 {
     TestGame::Make(R"({ "EventManager": {} })");

@@ -6,6 +6,7 @@
 #include "engine/net/Web.h"
 #include "engine/ui/Text.h"
 #include "state/Encryption.h"
+#include "state/FirstStart.h"
 #include "state/GameStatic.h"
 #include "state/StoredArrays.h"
 #include "state/UserSaveData.h"
@@ -244,6 +245,24 @@ std::string Damaged(const std::filesystem::path& file, bool garble, std::initial
     return Json(std::move(entries)).Dump(true);
 }
 
+/// The file's entries with the one under `key` given `value`.
+std::string WithEntry(const std::filesystem::path& file, const std::string& key, Json value)
+{
+    Json stored = Json::Parse(Files::Read(file).value(), "preferences");
+    stored.Set(key, std::move(value));
+    return stored.Dump(true);
+}
+
+/// A record array's entry as the store holds it.
+std::string RecordsEntry(const std::vector<std::string>& texts)
+{
+    constexpr std::string_view kScratch = "scratch";
+    StoreTextArray(kScratch, texts);
+    std::string entry = Preferences::GetString(kScratch);
+    Preferences::DeleteKey(kScratch);
+    return entry;
+}
+
 class DamagedSaveTest : public DataManagerTest {
 protected:
     /// Sixty stages won and 5000 diamonds, saved twice, so that the backup holds them as well.
@@ -274,6 +293,27 @@ protected:
         });
     }
 
+    /// From now on the cloud save's request gets `cloudReply` and any other an empty reply; `asked` lists their
+    /// actions.
+    void ServeCloud()
+    {
+        Web::SetLocalHandler([this](const HttpRequest& request) {
+            const std::string& fields = request.method == "GET" ? request.query : request.body;
+            asked.push_back(fields.substr(0, fields.find_first_of("=&")));
+            return asked.back() == "GetUserData" ? cloudReply : HttpReply();
+        });
+    }
+
+    /// A player signed in with sixty stages won, whose cloud save holds that.
+    void PlayLateSignedIn()
+    {
+        PlayLate();
+        GameStatic::_myFile = "someone";
+        DataManager::SaveGame();
+        game.Steps();
+        cloudReply = {200, UserSaveData::Capture().ToText()};
+    }
+
     static bool LoadedTheLateSave()
     {
         return GameStatic::Diamond() == 5000 && GameStatic::StagePrefs[59].level == kStarsPerStage &&
@@ -282,6 +322,8 @@ protected:
 
     const std::filesystem::path file = game.DataFolder() / "preferences.json";
     const std::filesystem::path backup = file.string() + ".bak";
+    std::vector<std::string> asked;
+    HttpReply cloudReply;
 };
 
 TEST_F(DamagedSaveTest, AFileThatDoesNotReadWholeGivesWayToTheBackupWhichStaysUntilTheNextGoodSave)
@@ -291,6 +333,16 @@ TEST_F(DamagedSaveTest, AFileThatDoesNotReadWholeGivesWayToTheBackupWhichStaysUn
         {"emptied", [] { return "{}"; }},
         {"every value garbled", [this] { return Damaged(file, true); }},
         {"all entries but one gone", [this] { return Damaged(file, false, {"Potion"}); }},
+        {"three stage records",
+         [this] {
+             const std::vector<std::string> stages = LoadTextArray(EncryptString("StagePrefs"));
+             return WithEntry(file, EncryptString("StagePrefs"), RecordsEntry({stages.begin(), stages.begin() + 3}));
+         }},
+        {"blank stage records",
+         [this] {
+             const std::vector<std::string> blanks(kStageCount, EncryptString("{}"));
+             return WithEntry(file, EncryptString("StagePrefs"), RecordsEntry(blanks));
+         }},
     };
     int number = 0;
     for (const auto& [name, damage] : damages) {
@@ -351,6 +403,92 @@ TEST_F(DamagedSaveTest, WhenNoBackupReadsBetterWhatReadsIsLoadedAndTheDamagedFil
     }
 }
 
+TEST_F(DamagedSaveTest, OneValueThatDoesNotReadCostsOnlyItself)
+{
+    PlayLate();
+    const std::string potion = EncryptString("Potion");
+    const auto twice = [&] {
+        std::string text = Files::Read(file).value();
+        const Json stored = Json::Parse(text, "preferences");
+        return text.insert(1, fmt::format("\n    {}: {},", Json(potion).Dump(), stored.At(potion).Dump()));
+    };
+    const std::pair<const char*, std::string> damages[] = {
+        {"true", WithEntry(file, potion, true)},
+        {"null", WithEntry(file, potion, Json())},
+        {"an array", WithEntry(file, potion, Json::Array{})},
+        {"an object", WithEntry(file, potion, Json::Object{})},
+        {"past 32 bits", WithEntry(file, potion, int64_t{3'000'000'000})},
+        {"past a float", WithEntry(file, potion, 1e39)},
+        {"a key twice", twice()},
+    };
+    int number = 0;
+    for (const auto& [name, damaged] : damages) {
+        SCOPED_TRACE(name);
+        RelaunchOn(damaged, "");
+        EXPECT_TRUE(LoadedTheLateSave());
+        EXPECT_TRUE(Shows("what could be read was loaded"));
+        EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", file.string(), ++number)), damaged);
+        // The late save, whole again, for the next case.
+        game.Steps();
+    }
+}
+
+TEST_F(DamagedSaveTest, AMissingFileGivesWayToTheBackupAndThePlayerIsTold)
+{
+    PlayLate();
+    RelaunchOn("", Files::Read(backup).value());
+    EXPECT_TRUE(LoadedTheLateSave());
+    EXPECT_TRUE(Shows("The last save was not found"));
+    EXPECT_TRUE(Shows(file.string()));
+    game.Steps();
+    Relaunch();
+    EXPECT_FALSE(Shows("Progress"));
+}
+
+TEST_F(DamagedSaveTest, AfterADamagedLoadTheCloudSaveIsReadBeforeAnythingIsUploaded)
+{
+    PlayLateSignedIn();
+    const HttpReply cloud = cloudReply;
+    RelaunchOn(WithEntry(file, EncryptString("StagePrefs"), "garbled"), "");
+    ASSERT_TRUE(Shows("what could be read was loaded"));
+    ASSERT_FALSE(LoadedTheLateSave());
+
+    // Without an answer nothing is sent, and the next visit to the map asks again.
+    cloudReply = {500, ""};
+    ServeCloud();
+    DataManager::Instance->OnSceneLoaded("map");
+    game.Steps(3);
+    EXPECT_THAT(asked, ElementsAre("GetUserData"));
+    EXPECT_FALSE(LoadedTheLateSave());
+
+    cloudReply = cloud;
+    DataManager::Instance->OnSceneLoaded("map");
+    game.Steps(3);
+    EXPECT_TRUE(LoadedTheLateSave());
+    EXPECT_TRUE(Shows("the progress saved online holds more"));
+    EXPECT_THAT(asked, ElementsAre("GetUserData", "GetUserData", "SetUserData", "SetUserDataPVP"));
+
+    // Once read, the cloud save is not asked for again.
+    DataManager::Instance->OnSceneLoaded("map");
+    game.Steps(3);
+    EXPECT_EQ(std::ranges::count(asked, "GetUserData"), 2);
+}
+
+TEST_F(DamagedSaveTest, AfterADamagedLoadACloudSaveThatHoldsLessIsReplaced)
+{
+    PlayLateSignedIn();
+    RelaunchOn(WithEntry(file, EncryptString("Potion"), "garbled"), "");
+    UserSaveData cloud = UserSaveData::Capture();
+    cloud.StagePrefs[59].level = 0;
+    cloudReply = {200, cloud.ToText()};
+    ServeCloud();
+    DataManager::Instance->OnSceneLoaded("map");
+    game.Steps(3);
+    EXPECT_TRUE(LoadedTheLateSave());
+    EXPECT_FALSE(Shows("the progress saved online holds more"));
+    EXPECT_THAT(asked, ElementsAre("GetUserData", "SetUserData", "SetUserDataPVP"));
+}
+
 TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsLeftAsItIsAndThePlayerIsToldSo)
 {
     Launch();
@@ -397,6 +535,32 @@ TEST_F(DataManagerTest, ACloudSaveIsRepairedLikeALocalOneAndAnEmptyOneIsRefused)
     EXPECT_EQ(GameStatic::StagePrefs[0].level, 3);
     EXPECT_EQ(GameStatic::StagePrefs.at(80).starCondition, 110);
     EXPECT_EQ(GameStatic::Tutorials.size(), 35);
+}
+
+TEST_F(DataManagerTest, ACloudSaveWithBlanksIsRefusedAndRecordsPastTheGamesAreLeftOut)
+{
+    Launch();
+    const Json document = Json::Parse(UserSaveData::Capture().ToText(), "progress");
+    const auto with = [&document](const char* name, Json value) {
+        Json changed = document;
+        changed.Set(name, std::move(value));
+        return changed.Dump();
+    };
+    ASSERT_TRUE(UserSaveData::ParseWhole(document.Dump()));
+    const std::pair<const char*, std::string> blanks[] = {
+        {"no diamonds", with("Diamond", Json())},
+        {"null stages", with("StagePrefs", Json::Array(kStageCount))},
+        {"blank stages", with("StagePrefs", Json::Array(kStageCount, Json::Object{}))},
+        {"null tutorials", with("Tutorials", Json::Array(FirstStart::kTutorialSteps))},
+    };
+    for (const auto& [name, text] : blanks)
+        EXPECT_FALSE(UserSaveData::ParseWhole(text)) << name;
+
+    Json::Array stages = document.At("StagePrefs").AsArray();
+    stages.resize(kStageCount + 60'000, stages.back());
+    const std::optional<UserSaveData> huge = UserSaveData::ParseWhole(with("StagePrefs", stages));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->StagePrefs.size(), kStageCount);
 }
 
 TEST_F(DataManagerTest, SavesOutsideTheOpeningScenesAndUploadsOnTheMap)

@@ -58,7 +58,8 @@ public:
     Awaiter operator co_await() & { return {request.Done(), this}; }
     Awaiter operator co_await() && = delete;
 
-    /// Failed because the server's answer could not be read, rather than for want of one.
+    /// Failed because the server's answer could not be read, rather than for want of one: it was malformed, or too
+    /// large to be taken.
     bool Malformed() const { return malformed; }
 
 private:
@@ -66,6 +67,7 @@ private:
     {
         if (request.Failed()) {
             Log::Error("{}: {}", action, request.Error());
+            malformed = request.TooLarge();
             return;
         }
         static_cast<Reply<T>&>(*this) = reader(request.Text());

@@ -19,7 +19,8 @@ struct Json::Location {
 /// Builds a Json from the parser's events.
 class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit Builder(std::string_view origin) : top(std::make_shared<Location>(Location{nullptr, std::string(origin)}))
+    Builder(std::string_view origin, bool keepRepeats)
+        : top(std::make_shared<Location>(Location{nullptr, std::string(origin)})), repeatsKept(keepRepeats)
     {
     }
 
@@ -37,7 +38,8 @@ public:
     bool start_array(size_t) override { return Open(Array{}); }
     bool end_object() override
     {
-        RefuseRepeatedKeys(*open.back());
+        if (!repeatsKept)
+            RefuseRepeatedKeys(*open.back());
         return end_array();
     }
     bool end_array() override
@@ -102,6 +104,7 @@ private:
     std::shared_ptr<const Location> top;
     std::vector<Json*> open;
     std::string nextKey;
+    bool repeatsKept = false;
 };
 
 namespace {
@@ -156,11 +159,28 @@ Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
-Json Json::Parse(std::string_view text, std::string_view origin)
+namespace {
+
+/// Runs the parser into a builder, whose type is private to Json.
+template <class Builder>
+Json ParseWith(Builder& builder, std::string_view text)
 {
-    Builder builder(origin);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, /*ignore_comments=*/true);
     return std::move(builder.document);
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view text, std::string_view origin)
+{
+    Builder builder(origin, false);
+    return ParseWith(builder, text);
+}
+
+Json Json::ParseKeepingRepeats(std::string_view text, std::string_view origin)
+{
+    Builder builder(origin, true);
+    return ParseWith(builder, text);
 }
 
 std::string Json::Dump(bool pretty) const

@@ -45,6 +45,8 @@ public:
 
     /// Accepts comments; refuses repeated keys and absurd nesting. `origin` names the text in errors.
     static Json Parse(std::string_view text, std::string_view origin);
+    /// Like Parse, but keeps each member of a key that is given twice, for a reader that decides what to make of them.
+    static Json ParseKeepingRepeats(std::string_view text, std::string_view origin);
     std::string Dump(bool pretty = false) const;
 
     bool IsNull() const;

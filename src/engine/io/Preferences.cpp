@@ -22,6 +22,8 @@ struct Store {
     std::string lastFailure;
     /// The entries are those of the backup.
     bool fromBackup = false;
+    /// The file was not there, and the backup was loaded in its place.
+    bool missing = false;
     std::vector<fs::path> keptAside;
 } store;
 
@@ -45,19 +47,35 @@ void Put(std::string_view key, Entry value)
     entry->second = std::move(value);
 }
 
+/// The value as the store holds it; none for one of another kind or out of range.
+std::optional<Entry> EntryOf(const Json& value)
+{
+    if (value.IsString())
+        return value.AsString();
+    if (value.IsInteger())
+        return std::in_range<int>(value.AsInt64()) ? std::optional<Entry>(value.AsInt()) : std::nullopt;
+    if (value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max())
+        return value.AsFloat();
+    return std::nullopt;
+}
+
+/// Only what does not read is lost: a value that the store cannot hold, or a key that stands twice, since nothing tells
+/// which of its values is the one that was meant. Where that is progress, the file is judged damaged for want of it.
+/// The file as a whole must still be JSON.
 Entries ParseEntries(std::string_view text, const fs::path& file)
 {
     Entries entries;
-    const Json document = Json::Parse(text, file.string());
+    const Json document = Json::ParseKeepingRepeats(text, file.string());
+    std::map<std::string_view, int, std::less<>> uses;
+    for (const Json::Member& member : document.AsObject())
+        ++uses[member.first];
     for (const auto& [key, value] : document.AsObject()) {
-        if (value.IsString())
-            entries[key] = value.AsString();
-        else if (value.IsInteger())
-            entries[key] = value.AsInt();
-        else if (std::isfinite(value.AsFloat()))
-            entries[key] = value.AsFloat();
-        else
-            value.Fail("the number is too large");
+        int& times = uses[key];
+        std::optional<Entry> entry = times == 1 ? EntryOf(value) : std::nullopt;
+        if (entry)
+            entries[key] = std::move(*entry);
+        else if (std::exchange(times, 0) != 0) // a key that stands twice is told of once
+            Log::Warning("{}: the entry {} does not read, and is left out", file.string(), key);
     }
     return entries;
 }
@@ -227,10 +245,13 @@ void Open(const fs::path& folder)
 {
     store = {};
     store.file = folder / "preferences.json";
-    if (auto entries = LoadOrMoveAside(store.file))
+    const bool present = fs::exists(store.file);
+    if (auto entries = LoadOrMoveAside(store.file)) {
         store.entries = std::move(*entries);
-    else if (auto backup = LoadOrMoveAside(BackupOf(store.file)))
+    } else if (auto backup = LoadOrMoveAside(BackupOf(store.file))) {
         LoadBackup(std::move(*backup));
+        store.missing = !present;
+    }
 }
 
 Recovery Recover(Judgement (*judge)())
@@ -239,8 +260,10 @@ Recovery Recover(Judgement (*judge)())
     const fs::path backup = BackupOf(store.file);
     const Judgement present = judge();
     if (store.fromBackup) {
-        // The file itself could not be parsed, and has been moved aside already.
+        // The file itself was missing, or could not be parsed and has been moved aside already.
         recovery.restored = present.holding == Holding::Whole;
+        if (recovery.restored && store.missing)
+            recovery.missing = store.file;
         recovery.damaged = present.holding == Holding::Damaged;
         if (recovery.damaged)
             MoveAside(backup, present.holding);
@@ -273,6 +296,7 @@ Recovery Recover(Judgement (*judge)())
         store.file.clear();
     }
     store.fromBackup = false;
+    store.missing = false;
     recovery.keptAside = std::exchange(store.keptAside, {});
     return recovery;
 }

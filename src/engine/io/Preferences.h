@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The preference store: texts, integers and floats by key, kept in preferences.json in the player's folder. A key
-/// that is absent, or holds another kind of value, reads as the fallback.
+/// that is absent, or holds another kind of value, reads as the fallback. An entry of the file whose value is none of
+/// these, or whose key stands twice, is left out alone.
 namespace qv::Preferences {
 
 bool HasKey(std::string_view key);
@@ -52,6 +53,8 @@ struct Recovery {
     std::vector<std::filesystem::path> keptAside;
     /// The backup's progress was loaded whole.
     bool restored = false;
+    /// The file that was not there when its backup was, which the backup was loaded in place of.
+    std::filesystem::path missing;
     /// What was loaded is damaged, and is what could be read of the better of the two files.
     bool damaged = false;
     /// The files whose progress cannot be read, left as they are while the store is written nowhere.

@@ -18,6 +18,10 @@
 /// serves as one and an integer as a text. Anything else is malformed.
 namespace qv::Record {
 
+/// Whether a null, and a record that holds none of its members, read as the default or are malformed. Progress is
+/// read with the second, since such a value would reset what it stands for.
+enum class Blanks { Default, Refused };
+
 void ReadScalar(const Json& json, bool& value);
 void ReadScalar(const Json& json, int& value);
 void ReadScalar(const Json& json, float& value);
@@ -58,10 +62,13 @@ std::string ToText(const T& value)
 
 /// Lays what `json` holds over `value`; a list is replaced whole. Throws DataError, with `value` partly written.
 template <class T>
-void ReadOver(const Json& json, T& value)
+void ReadOver(const Json& json, T& value, Blanks blanks = Blanks::Default)
 {
-    if (json.IsNull())
+    if (json.IsNull()) {
+        if (blanks == Blanks::Refused)
+            json.Fail("expected a value");
         return;
+    }
     if constexpr (Scalar<T>) {
         ReadScalar(json, value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -71,27 +78,32 @@ void ReadOver(const Json& json, T& value)
     } else if constexpr (List<T>) {
         value.clear();
         for (const Json& item : json.AsArray())
-            ReadOver(item, value.emplace_back());
+            ReadOver(item, value.emplace_back(), blanks);
     } else {
         if (!json.IsObject())
             json.Fail("expected an object");
-        T::Members(value, [&json](const char* name, auto& field) {
-            if (const Json* member = json.Find(name))
-                ReadOver(*member, field);
+        bool blank = true;
+        T::Members(value, [&json, &blank, blanks](const char* name, auto& field) {
+            if (const Json* member = json.Find(name)) {
+                blank = false;
+                ReadOver(*member, field, blanks);
+            }
         });
+        if (blank && blanks == Blanks::Refused)
+            json.Fail("holds none of the record's members");
     }
 }
 
 /// Empty when the text is malformed, empty or just null.
 template <class T>
-std::optional<T> Parse(std::string_view text)
+std::optional<T> Parse(std::string_view text, Blanks blanks = Blanks::Default)
 {
     try {
         const Json json = Json::Parse(text, "record");
         if (json.IsNull())
             return std::nullopt;
         T value{};
-        ReadOver(json, value);
+        ReadOver(json, value, blanks);
         return value;
     } catch (const DataError&) {
         return std::nullopt;

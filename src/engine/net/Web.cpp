@@ -33,14 +33,24 @@ HttpHandler localHandler;
 
 Outcome Failure(std::string error)
 {
-    return {true, std::move(error), {}};
+    return {.done = true, .error = std::move(error), .text = {}, .tooLarge = false};
 }
 
+Outcome TooLarge()
+{
+    Outcome outcome = Failure("The reply is too large");
+    outcome.tooLarge = true;
+    return outcome;
+}
+
+/// The local handler's replies are held to the same limit as those from the network.
 Outcome OutcomeOf(HttpReply reply)
 {
     if (reply.status < 200 || reply.status > 299)
         return Failure(fmt::format("HTTP status {}", reply.status));
-    return {true, {}, std::move(reply.body)};
+    if (reply.body.size() > kMaxReplySize)
+        return TooLarge();
+    return {.done = true, .error = {}, .text = std::move(reply.body), .tooLarge = false};
 }
 
 size_t AppendToReply(char* bytes, size_t, size_t count, void* target)
@@ -82,7 +92,7 @@ Outcome Fetch(const std::string& address, const std::optional<std::string>& form
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form->c_str());
 
     if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
-        return Failure(code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code));
+        return code == CURLE_WRITE_ERROR ? TooLarge() : Failure(curl_easy_strerror(code));
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     return OutcomeOf({static_cast<int>(status), std::move(body)});

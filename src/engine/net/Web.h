@@ -18,6 +18,7 @@ public:
         bool done = false;
         std::string error;
         std::string text;
+        bool tooLarge = false;
     };
 
     explicit WebRequest(std::shared_ptr<const State> shared) : state(std::move(shared)) {}
@@ -28,6 +29,8 @@ public:
 
     /// A transport error, a time-out, an oversized reply or a status outside 2xx.
     bool Failed() const { return !state->error.empty(); }
+    /// The reply came, but past the size that the client takes, so it was dropped.
+    bool TooLarge() const { return state->tooLarge; }
     /// Never holds the address, so it is safe to log.
     const std::string& Error() const { return state->error; }
     /// The bytes of the reply; none after a failure.

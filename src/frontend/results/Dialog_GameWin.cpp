@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/StageRules.h"
 #include "frontend/tutorial/Tutorials.h"
+#include "state/DataManager.h"
 #include "state/GameStatic.h"
 
 namespace qv {
@@ -48,17 +49,19 @@ void Dialog_GameWin::SetStar()
         stages[played + 1].unlock = 1;
 
     const int mode = GameStatic::curStageMode;
-    if (mode < 1 || mode > kStarsPerStage)
-        return;
+    const bool known = mode >= 1 && mode <= kStarsPerStage;
     // The map offers mode 2 for the replay of any won stage, also of one that has no modes.
     const bool earlyReplay = mode == 2 && !StageHasModes();
-    if (!earlyReplay && stagePref.level < mode) {
+    if (known && !earlyReplay && stagePref.level < mode) {
         stagePref.level = mode;
         GameStatic::SetStar(GameStatic::Star() + 1);
         ++GameStatic::TrackingStarEarned;
     }
+    // Saved at once, so that a game that ends while the result shows still has the win.
+    DataManager::SaveGame();
 
-    ShowStars(stars, earlyReplay ? 1 : mode);
+    if (known)
+        ShowStars(stars, earlyReplay ? 1 : mode);
 }
 
 void Dialog_GameWin::AnimationEnded()

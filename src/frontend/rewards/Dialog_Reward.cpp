@@ -135,6 +135,8 @@ private:
             SetCanExit(true);
             ShowHint();
         });
+        // What a card pays is saved as it is paid, not only when the window closes.
+        DataManager::SaveGame();
     }
 
     void OnClickClaimAll()
@@ -156,6 +158,7 @@ private:
         // Every card is paid now: none is left to offer for a video.
         SetVideoOffers(false);
         Dialog_View::Show(prizes);
+        DataManager::SaveGame();
     }
 
     void SetCanExit(bool canExit)
