@@ -15,6 +15,12 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace qv {
@@ -520,6 +526,18 @@ protected:
 
     std::string Fetch(const std::string& target) { return Finished(Web::Get(Addresses::OnServer(target))); }
 
+    /// Waits with pauses between the steps, so that a slow answer is waited for by the clock.
+    template <class T>
+    void AwaitByTheClock(Exchange<T>& exchange)
+    {
+        const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
+        const RoutineHandle waiting = owner->StartRoutine(Receive(exchange));
+        StepUntil(game, [&waiting] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !waiting.IsRunning();
+        });
+    }
+
     TestGame game;
     TemporaryFolder folder;
     std::optional<ServerProcess> process;
@@ -563,6 +581,31 @@ TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
     EXPECT_TRUE(process->Stop(SIGTERM));
 }
 
+TEST_F(ServerProcessTest, ConnectionsThatSayNothingHoldUpNoOtherRequest)
+{
+    constexpr int kIdleConnections = 200;
+    const std::string& address = process->Address();
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    std::vector<int> idle;
+    for (int connection = 0; connection < kIdleConnections; ++connection) {
+        idle.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(connect(idle.back(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+
+    auto version = GetVersion();
+    AwaitByTheClock(version);
+    EXPECT_EQ(version->AndroidVersion, Engine::Version());
+    // Answered while the server still waits for every one of them to speak, or for its read of them to time out.
+    int closed = 0;
+    for (const int connection : idle) {
+        pollfd waiting{connection, POLLIN, 0};
+        closed += poll(&waiting, 1, 0);
+        close(connection);
+    }
+    EXPECT_EQ(closed, 0);
+}
+
 class LongServerProcessTest : public ServerProcessTest {};
 
 TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
@@ -571,12 +614,7 @@ TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
     process->Freeze();
     const auto start = std::chrono::steady_clock::now();
     auto version = GetVersion();
-    const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
-    const RoutineHandle waiting = owner->StartRoutine(Receive(version));
-    StepUntil(game, [&waiting] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return !waiting.IsRunning();
-    });
+    AwaitByTheClock(version);
     EXPECT_TRUE(version.Failed());
     EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: Timeout"));
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
