@@ -41,23 +41,9 @@ int GrownPower(const TeamFormation& team)
     return StrongestTeamPower(team, top);
 }
 
-TeamFormation OwnedPart(const TeamFormation& team, const UserSavePVPData& units)
-{
-    const auto owned = [](const auto& records) {
-        return [&records](const auto& member) {
-            const auto* record = RecordOf(records, member.m_ID);
-            return record && record->m_unlock != 0;
-        };
-    };
-    TeamFormation part;
-    std::ranges::copy_if(team.heroFormation, std::back_inserter(part.heroFormation), owned(units.HeroPrefs));
-    std::ranges::copy_if(team.soldierFormation, std::back_inserter(part.soldierFormation), owned(units.SoldierPrefs));
-    return part;
-}
-
 int HeldPower(const TeamFormation& team, const UserSavePVPData& units, int power)
 {
-    return std::clamp(power, 0, StrongestTeamPower(OwnedPart(team, units), units));
+    return std::clamp(power, 0, StrongestTeamPower(OwnedMembers(team, units), units));
 }
 
 bool IsPossibleTeam(const TeamFormation& team, int power, int most)

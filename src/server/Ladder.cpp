@@ -1,6 +1,7 @@
 #include "server/Ladder.h"
 
 #include "arena/protocol/Addresses.h"
+#include "arena/team/TeamPower.h"
 #include "engine/base/Parse.h"
 #include "engine/io/Record.h"
 #include "server/Claims.h"
@@ -33,7 +34,7 @@ PlayerInfomation WithHeldPower(PlayerInfomation player)
 PlayerInfomation AsOpponent(const PlayerInfomation& record)
 {
     PlayerInfomation player = WithHeldPower(record);
-    player.teamFormation = Record::ToText(Claims::OwnedPart(player.Team(), player.Units()));
+    player.teamFormation = Record::ToText(OwnedMembers(player.Team(), player.Units()));
     player.idUser.clear();
     return player;
 }
