@@ -19,6 +19,10 @@ void Battles::CreateTables(Database& database)
         player INTEGER PRIMARY KEY, firstRank INTEGER NOT NULL, lastRank INTEGER NOT NULL,
         won INTEGER NOT NULL DEFAULT 0, opponent INTEGER, opponentRank INTEGER,
         attackReported INTEGER NOT NULL DEFAULT 0))");
+    // Who held each rank of the last offer when it was shown: a lost battle was fought against them, wherever they
+    // have gone since.
+    database.Query(R"(CREATE TABLE IF NOT EXISTS offered (
+        player INTEGER NOT NULL, rank INTEGER NOT NULL, opponent INTEGER NOT NULL, PRIMARY KEY (player, rank)))");
 }
 
 void Battles::Offer(const std::string& userId, int first, int last)
@@ -26,10 +30,14 @@ void Battles::Offer(const std::string& userId, int first, int last)
     const std::optional<std::string> player = ladder.KeyOf(userId);
     if (!player)
         return;
-    if (first > last)
+    database.Change("DELETE FROM offered WHERE player = ?", {*player});
+    if (first > last) {
         database.Change("DELETE FROM offers WHERE player = ?", {*player});
-    else
-        database.Change("INSERT OR REPLACE INTO offers VALUES (?, ?, ?)", {*player, first, last});
+        return;
+    }
+    database.Change("INSERT OR REPLACE INTO offers VALUES (?, ?, ?)", {*player, first, last});
+    database.Change("INSERT INTO offered SELECT ?1, rank, id FROM players WHERE rank BETWEEN ?2 AND ?3",
+                    {*player, first, last});
 }
 
 bool Battles::Start(const std::string& userId)
@@ -67,10 +75,11 @@ bool Battles::ReportAttack(const std::string& userId, PVPHistory battle)
     const std::optional<PlayerInfomation> attacker = ladder.Find(userId);
     if (!attacker || battle.isAttack != kAttacked)
         return false;
-    // A win names the opponent whose rank it took; a loss one of those offered, who keeps its rank. The attacker held
-    // the rank below the offer when it was shown it.
+    // A win names the opponent whose rank it took; a loss the one offered at that rank (or, for a battle begun before
+    // the server kept who that was, whoever holds it). The attacker held the rank below the offer when it was shown it.
     const auto rows = database.Query(
-        R"(SELECT IFNULL(opponent, (SELECT id FROM players WHERE rank = ?2)), lastRank + 1 FROM battles
+        R"(SELECT COALESCE(opponent, (SELECT opponent FROM offered WHERE player = ?1 AND rank = ?2),
+                           (SELECT id FROM players WHERE rank = ?2)), lastRank + 1 FROM battles
            WHERE player = ?1 AND attackReported = 0 AND won = ?3
            AND (won = 1 AND opponentRank = ?2 OR won = 0 AND ?2 BETWEEN firstRank AND lastRank))",
         {attacker->id, battle.rankComperit, battle.victory == kWon ? 1 : 0});

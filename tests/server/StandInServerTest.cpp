@@ -195,6 +195,18 @@ TEST_F(StandInServerTest, TheSideAttackedIsToldOfTheBattleByTheServerAlone)
               std::tuple(4, 6, -1, -1));
     for (const char* bystander : {"1", "2", "3"})
         EXPECT_TRUE(Ask(game, HistoryUser(bystander))->PVPHistory.empty()) << bystander;
+
+    // "4", now at 6, is offered "3", "6" and "5"; "7" takes the rank of "5" while "4" fights it.
+    Ask(game, CreateUserPVPData(Entrant("7")));
+    ASSERT_TRUE(StartBattle("4"));
+    const BattleReport lostToFive{Player("4"), Player("5"), attackers, defenders, false};
+    ASSERT_TRUE(StartBattle("7"));
+    ASSERT_TRUE(Ask(game, ChangeRank("7", 7, 5)));
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(lostToFive)), "1");
+    const std::vector<PVPHistory> five = Ask(game, HistoryUser("5"))->PVPHistory;
+    ASSERT_EQ(five.size(), 2);
+    EXPECT_EQ(std::tuple(five[1].nameComperit, five[1].isAttack, five[1].victory), std::tuple("King 4", -1, 1));
+    EXPECT_TRUE(Ask(game, HistoryUser("7"))->PVPHistory.empty());
 }
 
 TEST_F(StandInServerTest, ARankChangeReachesOnlyAnOpponentStillAmongTheThreeAbove)
