@@ -463,6 +463,8 @@ TEST_F(LongArenaScreensTest, NoReplyToAnyRequestBlocksTheGameOrTouchesTheProgres
     Press("OnClickPVP");
     PlayerInfomation rewarded = ArenaSession::_playerInfoPVP.value();
     rewarded.isReward = rewarded.rankReward = "1";
+    // With an attack spent, so that the lobby asks for a refill.
+    rewarded.energy = "4";
     for (const char* operation : {"ShowPlayerInfo", "CloseDialog", "CloseDialog"})
         Press(operation);
     for (const char* action : {"GetVersion", "GetUserPVP", "GetCompetitor", "HistoryUser", "GetTop", "SetFormationPVP",
