@@ -97,7 +97,7 @@ void PVPController::OnUpdate()
     if (isStart && timeBatle > 0) {
         timeBatle -= Time::Delta();
         const int seconds = TruncateToInt(timeBatle);
-        _timeBatleTxt->SetText(fmt::format("{}:{}", seconds / 60, seconds % 60));
+        _timeBatleTxt->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     }
     if (timeBatle <= 0)
         EndMatch();

@@ -20,7 +20,6 @@ using Addresses::kSaveScript;
 constexpr const char* kNothing = "0";
 constexpr const char* kAccepted = "1";
 constexpr const char* kAtTheTop = "2";
-constexpr int kOpponentCount = 3;
 constexpr int kLongestTopList = 100;
 
 std::string Code(bool accepted)

@@ -19,6 +19,10 @@ void Battles::CreateTables(Database& database)
         player INTEGER PRIMARY KEY, firstRank INTEGER NOT NULL, lastRank INTEGER NOT NULL,
         won INTEGER NOT NULL DEFAULT 0, opponent INTEGER, opponentRank INTEGER,
         attackReported INTEGER NOT NULL DEFAULT 0))");
+    // Who held each rank of the last offer when it was shown: a lost battle was fought against them, wherever they
+    // have gone since.
+    database.Query(R"(CREATE TABLE IF NOT EXISTS offered (
+        player INTEGER NOT NULL, rank INTEGER NOT NULL, opponent INTEGER NOT NULL, PRIMARY KEY (player, rank)))");
 }
 
 void Battles::Offer(const std::string& userId, int first, int last)
@@ -26,10 +30,14 @@ void Battles::Offer(const std::string& userId, int first, int last)
     const std::optional<std::string> player = ladder.KeyOf(userId);
     if (!player)
         return;
-    if (first > last)
+    database.Change("DELETE FROM offered WHERE player = ?", {*player});
+    if (first > last) {
         database.Change("DELETE FROM offers WHERE player = ?", {*player});
-    else
-        database.Change("INSERT OR REPLACE INTO offers VALUES (?, ?, ?)", {*player, first, last});
+        return;
+    }
+    database.Change("INSERT OR REPLACE INTO offers VALUES (?, ?, ?)", {*player, first, last});
+    database.Change("INSERT INTO offered SELECT ?1, rank, id FROM players WHERE rank BETWEEN ?2 AND ?3",
+                    {*player, first, last});
 }
 
 bool Battles::Start(const std::string& userId)
@@ -51,7 +59,8 @@ bool Battles::ChangeRank(const std::string& userId, int currentRank, int rankRea
     const char* const onOffer = R"(SELECT 1 FROM battles WHERE player = ? AND won = 0 AND attackReported = 0
                                    AND ? BETWEEN firstRank AND lastRank)";
     const std::optional<std::string> player = ladder.KeyOf(userId);
-    if (!player || !database.QueryOne(onOffer, {*player, rankReach}))
+    // A player who has lost rank since the offer may no longer reach the best of it.
+    if (!player || rankReach < currentRank - kOpponentCount || !database.QueryOne(onOffer, {*player, rankReach}))
         return false;
     const std::optional<std::string> opponent = ladder.KeyAt(rankReach);
     if (!opponent || !ladder.SwapRanks(userId, currentRank, rankReach))
@@ -63,38 +72,49 @@ bool Battles::ChangeRank(const std::string& userId, int currentRank, int rankRea
 
 bool Battles::ReportAttack(const std::string& userId, PVPHistory battle)
 {
-    const std::optional<std::string> player = ladder.KeyOf(userId);
-    if (!player || battle.isAttack != kAttacked)
+    const std::optional<PlayerInfomation> attacker = ladder.Find(userId);
+    if (!attacker || battle.isAttack != kAttacked)
         return false;
-    // A win names the opponent whose rank it took; a loss one of those offered, who keeps its rank.
+    // A win names the opponent whose rank it took; a loss the one offered at that rank (or, for a battle begun before
+    // the server kept who that was, whoever holds it). The attacker held the rank below the offer when it was shown it.
     const auto rows = database.Query(
-        R"(SELECT IFNULL(opponent, (SELECT id FROM players WHERE rank = ?2)) FROM battles
+        R"(SELECT COALESCE(opponent, (SELECT opponent FROM offered WHERE player = ?1 AND rank = ?2),
+                           (SELECT id FROM players WHERE rank = ?2)), lastRank + 1 FROM battles
            WHERE player = ?1 AND attackReported = 0 AND won = ?3
            AND (won = 1 AND opponentRank = ?2 OR won = 0 AND ?2 BETWEEN firstRank AND lastRank))",
-        {*player, battle.rankComperit, battle.victory == kWon ? 1 : 0});
+        {attacker->id, battle.rankComperit, battle.victory == kWon ? 1 : 0});
     if (rows.empty() || rows[0][0].empty())
         return false;
     const std::string& opponent = rows[0][0];
     battle.avatarComperit = ladder.PictureOf(opponent, battle.avatarComperit);
-    database.Change("UPDATE battles SET attackReported = 1, opponent = ? WHERE player = ?", {opponent, *player});
-    return ladder.RecordAttack(userId, battle);
+    database.Change("UPDATE battles SET attackReported = 1, opponent = ?, opponentRank = ? WHERE player = ?",
+                    {opponent, battle.rankComperit, attacker->id});
+    ladder.RecordBattle(attacker->id, battle);
+
+    const PVPHistory defence{.rankUser = battle.rankComperit,
+                             .avatarComperit = attacker->avatar,
+                             .nameComperit = attacker->name,
+                             .rankComperit = std::stoi(rows[0][1]),
+                             .powerComperit = attacker->power,
+                             .countryComperit = attacker->country,
+                             .victory = -battle.victory,
+                             .isAttack = kDefended,
+                             .myTeam = battle.yourTeam,
+                             .yourTeam = battle.myTeam};
+    ladder.RecordBattle(opponent, defence);
+    return true;
 }
 
-bool Battles::ReportDefence(int rank, PVPHistory battle)
+bool Battles::ReportDefence(int rankOpponent, const PVPHistory& battle)
 {
     if (battle.isAttack != kDefended)
         return false;
-    // The side attacked won exactly when the attacker took no rank from it.
+    // As the attacker saw it: the side attacked won exactly when it kept its rank, and otherwise took the attacker's.
     const auto rows = database.Query(
-        R"(SELECT battles.player FROM battles JOIN players ON players.id = battles.opponent
-           WHERE battles.attackReported = 1 AND players.rank = ? AND battles.won = ? LIMIT 1)",
-        {rank, battle.victory == kLost ? 1 : 0});
-    if (rows.empty())
-        return false;
-    const std::string& attacker = rows[0][0];
-    battle.avatarComperit = ladder.PictureOf(attacker, battle.avatarComperit);
-    database.Change("DELETE FROM battles WHERE player = ?", {attacker});
-    return ladder.RecordDefence(rank, battle);
+        R"(SELECT player FROM battles WHERE attackReported = 1 AND won = ?1 AND lastRank + 1 = ?2
+           AND ?3 = CASE WHEN won = 1 THEN lastRank + 1 ELSE opponentRank END LIMIT 1)",
+        {battle.victory == kLost ? 1 : 0, battle.rankComperit, rankOpponent});
+    return !rows.empty() && database.Change("DELETE FROM battles WHERE player = ?", {rows[0][0]});
 }
 
 } // namespace qv::server

@@ -41,6 +41,11 @@ int GrownPower(const TeamFormation& team)
     return StrongestTeamPower(team, top);
 }
 
+int HeldPower(const TeamFormation& team, const UserSavePVPData& units, int power)
+{
+    return std::clamp(power, 0, StrongestTeamPower(OwnedMembers(team, units), units));
+}
+
 bool IsPossibleTeam(const TeamFormation& team, int power, int most)
 {
     return IsEditorTeam(team) && power >= 0 && power <= most;

@@ -2,8 +2,11 @@
 
 #include "server/StandInServer.h"
 
+#include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <future>
+#include <mutex>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -11,8 +14,78 @@
 namespace qv::server {
 namespace {
 
-/// Requests are served one at a time anyway; these are so that slow clients do not hold up the others.
-constexpr size_t kConnectionThreads = 64;
+/// Requests are served one at a time anyway; the threads are so that slow clients do not hold up the others. Each
+/// connection holds one from when it is taken until it is answered, or until its read times out.
+constexpr size_t kMostThreads = 1024;
+constexpr size_t kLeastThreads = 8;
+/// How long a thread beyond the least waits for work before it ends.
+constexpr std::chrono::seconds kIdleThreadLife{30};
+
+/// Runs the work of a connection as soon as it comes, on a thread that waits for work or else on a new one, so that
+/// connections that say nothing, however many, hold up no other while there are threads to spare.
+class GrowingPool final : public httplib::TaskQueue {
+public:
+    GrowingPool() = default;
+    GrowingPool(const GrowingPool&) = delete;
+    GrowingPool& operator=(const GrowingPool&) = delete;
+    ~GrowingPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> work) override
+    {
+        const std::lock_guard lock(mutex);
+        jobs.push_back(std::move(work));
+        if (jobs.size() > idle && threads < kMostThreads) {
+            try {
+                std::thread([this] { Work(); }).detach();
+                ++threads;
+                return;
+            } catch (const std::system_error&) {
+                // The system has no thread to spare: a thread that is there takes it when it can.
+            }
+        }
+        workToDo.notify_one();
+    }
+
+    /// Finishes the work that has come, and waits for every thread to end.
+    void shutdown() override
+    {
+        std::unique_lock lock(mutex);
+        stopping = true;
+        workToDo.notify_all();
+        threadEnded.wait(lock, [this] { return threads == 0; });
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            ++idle;
+            const bool woken = workToDo.wait_for(lock, kIdleThreadLife, [this] { return !jobs.empty() || stopping; });
+            --idle;
+            if (jobs.empty()) {
+                if (stopping || (!woken && threads > kLeastThreads))
+                    break;
+                continue;
+            }
+            std::function<void()> work = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+        --threads;
+        threadEnded.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable workToDo;
+    std::condition_variable threadEnded;
+    std::deque<std::function<void()>> jobs;
+    size_t threads = 0;
+    size_t idle = 0;
+    bool stopping = false;
+};
 
 void Answer(StandInServer& standIn, const httplib::Request& request, std::string body, httplib::Response& response)
 {
@@ -73,7 +146,7 @@ void ServeOverHttp(StandInServer& standIn, const std::string& host, int port)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     httplib::Server http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
+    http.new_task_queue = [] { return new GrowingPool; };
     http.set_keep_alive_max_count(1);
     AddRoutes(http, standIn);
     fmt::print("listening on http://{}:{}\n", host, Bind(http, host, port));

@@ -1,6 +1,7 @@
 #include "server/Ladder.h"
 
 #include "arena/protocol/Addresses.h"
+#include "arena/team/TeamPower.h"
 #include "engine/base/Parse.h"
 #include "engine/io/Record.h"
 #include "server/Claims.h"
@@ -17,6 +18,24 @@ PlayerInfomation ToPlayer(const Database::Row& row)
     PlayerInfomation player;
     size_t column = 0;
     PlayerInfomation::Members(player, [&](const char*, std::string& field) { field = row.at(column++); });
+    return player;
+}
+
+/// The power that others are shown: no more than the team makes with the units stored for the player. A client works
+/// out the power from its own levels, which may be ahead of those that it has sent.
+PlayerInfomation WithHeldPower(PlayerInfomation player)
+{
+    player.power = std::to_string(Claims::HeldPower(player.Team(), player.Units(), player.Power()));
+    return player;
+}
+
+/// A player as others see them: in the team only the units that they own, which is the team that they field. Their
+/// own record keeps the team as they made it, for them to edit.
+PlayerInfomation AsOpponent(const PlayerInfomation& record)
+{
+    PlayerInfomation player = WithHeldPower(record);
+    player.teamFormation = Record::ToText(OwnedMembers(player.Team(), player.Units()));
+    player.idUser.clear();
     return player;
 }
 
@@ -107,17 +126,15 @@ bool Ladder::Register(const ArenaRegistration& entrant, const std::string& versi
 std::optional<PlayerInfomation> Ladder::Find(const std::string& userId) const
 {
     const auto rows = database.Query("SELECT * FROM records WHERE idUser = ?", {userId});
-    return rows.empty() ? std::nullopt : std::optional(ToPlayer(rows.front()));
+    return rows.empty() ? std::nullopt : std::optional(WithHeldPower(ToPlayer(rows.front())));
 }
 
 std::vector<PlayerInfomation> Ladder::Between(int first, int last) const
 {
     std::vector<PlayerInfomation> players;
     for (const auto& row :
-         database.Query("SELECT * FROM records WHERE rank BETWEEN ? AND ? ORDER BY rank", {first, last})) {
-        players.push_back(ToPlayer(row));
-        players.back().idUser.clear();
-    }
+         database.Query("SELECT * FROM records WHERE rank BETWEEN ? AND ? ORDER BY rank", {first, last}))
+        players.push_back(AsOpponent(ToPlayer(row)));
     return players;
 }
 
@@ -134,7 +151,7 @@ bool Ladder::SetTeam(const std::string& userId, const TeamFormation& team, int p
 
 bool Ladder::RefillEnergy(const std::string& userId)
 {
-    return database.Change("UPDATE players SET energy = ? WHERE idUser = ?", {kFullEnergy, userId});
+    return database.Change("UPDATE players SET energy = ?1 WHERE idUser = ?2 AND energy < ?1", {kFullEnergy, userId});
 }
 
 bool Ladder::SpendEnergy(const std::string& userId)
@@ -175,24 +192,6 @@ std::optional<PlayerHistory> Ladder::HistoryOf(const std::string& userId) const
     return history;
 }
 
-bool Ladder::RecordAttack(const std::string& userId, const PVPHistory& battle)
-{
-    const std::optional<std::string> player = KeyOf(userId);
-    if (player)
-        AddHistory(*player, battle);
-    return player.has_value();
-}
-
-bool Ladder::RecordDefence(int rank, PVPHistory battle)
-{
-    const auto rows = database.Query("SELECT id, IFNULL(formerRank, rank) FROM players WHERE rank = ?", {rank});
-    if (rows.empty())
-        return false;
-    battle.rankUser = battle.victory == 1 ? rank : std::stoi(rows.front()[1]);
-    AddHistory(rows.front()[0], battle);
-    return true;
-}
-
 std::optional<std::string> Ladder::KeyOf(const std::string& userId) const
 {
     return database.QueryOne("SELECT id FROM players WHERE idUser = ?", {userId});
@@ -209,7 +208,7 @@ std::string Ladder::PictureOf(const std::string& key, const std::string& avatar)
     return !rows.empty() && Addresses::CarriesId(avatar, rows[0][0]) ? rows[0][1] : avatar;
 }
 
-void Ladder::AddHistory(const std::string& player, const PVPHistory& battle)
+void Ladder::RecordBattle(const std::string& player, const PVPHistory& battle)
 {
     database.Change("INSERT INTO history (player, battle) VALUES (?, ?)", {player, Record::ToText(battle)});
     database.Change(R"(DELETE FROM history WHERE player = ?1

@@ -26,17 +26,20 @@ public:
     /// A newcomer ranks last, with another picture if theirs tells of their id. False for an id that is empty or taken.
     bool Register(const ArenaRegistration& entrant, const std::string& version);
 
+    /// The player's own record, with the power that others are shown.
     std::optional<PlayerInfomation> Find(const std::string& userId) const;
     /// The key of a player's row, which tables of other rules refer to.
     std::optional<std::string> KeyOf(const std::string& userId) const;
     std::optional<std::string> KeyAt(int rank) const;
     /// `avatar` as a picture of the player with that key: their own picture instead if it tells of their id.
     std::string PictureOf(const std::string& key, const std::string& avatar) const;
-    /// Those who hold the ranks from `first` to `last`, in order and without their user ids.
+    /// Those who hold the ranks from `first` to `last`, in order and without their user ids, each with the power and
+    /// the team that the units stored for them make.
     std::vector<PlayerInfomation> Between(int first, int last) const;
 
     bool SetUnits(const std::string& userId, const UserSavePVPData& units);
     bool SetTeam(const std::string& userId, const TeamFormation& team, int power);
+    /// Only when an attack has been spent.
     bool RefillEnergy(const std::string& userId);
     bool SpendEnergy(const std::string& userId);
     /// Only if the user holds `currentRank`, and someone holds the better `rankReach`.
@@ -45,13 +48,10 @@ public:
     std::optional<int> TakeReward(const std::string& userId);
 
     std::optional<PlayerHistory> HistoryOf(const std::string& userId) const;
-    bool RecordAttack(const std::string& userId, const PVPHistory& battle);
-    /// For whoever holds `rank` now; the entry gets the rank that they held in the battle.
-    bool RecordDefence(int rank, PVPHistory battle);
+    /// An entry of the history of the player with that key, as they will be shown it.
+    void RecordBattle(const std::string& key, const PVPHistory& battle);
 
 private:
-    void AddHistory(const std::string& player, const PVPHistory& battle);
-
     Database& database;
 };
 

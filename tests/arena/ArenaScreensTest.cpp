@@ -1,4 +1,6 @@
+#include "arena/ArenaSession.h"
 #include "arena/ArenaVisitor.h"
+#include "arena/lobby/Dialog_PVPInfo.h"
 #include "arena/protocol/GameServer.h"
 #include "arena/team/ArenaUnits.h"
 #include "arena/team/TeamPower.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Call.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
+#include "support/ArenaClient.h"
 #include "support/CapturedLog.h"
 
 #include <gmock/gmock.h>
@@ -167,15 +170,50 @@ TEST_F(ArenaScreensTest, APickerFirstMarksTheStoredTeamInItsOwnOrderAndLaterKeep
     EXPECT_EQ(ArenaSession::_playerInfoPVP.value().teamFormation, Record::ToText(expected));
 }
 
+TEST_F(ArenaScreensTest, TheEditorHoldsAndUploadsOnlyOwnedUnits)
+{
+    GameStatic::getHeroPref(90005)->m_unlock = 0;
+    GameStatic::getSoldierPref(62001)->m_unlock = 0;
+    Register("Owner");
+    ReenterAs([](PlayerInfomation& record) {
+        record.teamFormation = Record::ToText(TeamFormation{{{90005}, {90001}}, {{62001}, {61001}}});
+    });
+    Press("ShowPlayerInfo");
+    const TeamFormation owned{{{90001}}, {{61001}}};
+    EXPECT_EQ(Shows(std::to_string(OwnTeamPower(owned))), 1);
+    Press("CloseDialog");
+    replies.erase("GetUserPVP");
+    // Opened again, the editor uploads the team that it holds.
+    Press("ShowPlayerInfo");
+    Press("CloseDialog");
+    EXPECT_EQ(ArenaSession::_playerInfoPVP.value().teamFormation, Record::ToText(owned));
+}
+
 TEST_F(ArenaScreensTest, ChancesAreNeededToChallengeAndCostFiftyDiamonds)
 {
     Register("Tired");
-    ReenterAs([](PlayerInfomation& record) { record.energy = "0"; });
+    GameStatic::SetDiamond(2500);
+    // With every chance left, a refill is refused and takes nothing.
+    Press("ResetEnergyUser");
+    EXPECT_EQ(GameStatic::Diamond(), 2500);
+    EXPECT_EQ(asked["ResetEnergy"], 0);
+    EXPECT_EQ(Shows("Your attack chances are already full"), 1);
+    Settle();
+    // The server refuses it as well, for a lobby whose record is older.
+    EXPECT_TRUE(Ask(game, GameServer::ResetEnergy(GameStatic::_myFile)).IsNothing());
+    EXPECT_EQ(GameStatic::Diamond(), 2500);
+
+    for (int attack = 0; attack < kFullEnergy; ++attack) {
+        Ask(game, GameServer::GetCompetitor(GameStatic::_myFile));
+        Ask(game, GameServer::MakeBattle(GameStatic::_myFile));
+    }
+    Press("CloseDialog");
+    Press("OnClickPVP");
     Press("ClickChoiceOpponent", "Opponent1");
     EXPECT_FALSE(Shows("Fight!"));
 
-    replies.clear();
     GameStatic::SetDiamond(49);
+    asked.clear();
     Press("ResetEnergyUser");
     EXPECT_EQ(asked["ResetEnergy"], 0);
     GameStatic::SetDiamond(50);
@@ -346,6 +384,40 @@ TEST_F(ArenaScreensTest, AnOpponentShowsTheLevelsAndPowerThatItFightsWith)
         EXPECT_EQ(Shows(claim), 0) << claim;
 }
 
+TEST_F(ArenaScreensTest, AnOpponentShowsOnePowerOnEveryScreen)
+{
+    UserSavePVPData units = UserSavePVPData::Capture();
+    units.SeedPrefs = {{0, 1, 60, 0, 0}, {1, 1, 30, 0, 0}, {2, 1, 45, 0, 0}};
+    const TeamFormation team{{{90001}, {90002}, {90003}}, {{61001}, {61002}, {62001}, {63001}}};
+    const PlayerInfomation realm{.id = "77",
+                                 .rank = "1",
+                                 .name = "Late Realm",
+                                 .power = "91383",
+                                 .infoPlayer = Record::ToText(units),
+                                 .teamFormation = Record::ToText(team)};
+    replies["GetCompetitor"] = {.body = Record::ToText(std::vector{realm})};
+    Register("Viewer");
+    const auto number = [](const Ref<SceneObject>& label) {
+        const std::string text = label->GetComponent<Text>()->PlainText();
+        return text.substr(text.find_first_of("0123456789"));
+    };
+    const std::string card = number(World::Current().FindNamed("Opponent1")->Find("PowerLine"));
+
+    std::set<std::string> shown;
+    for (int opening = 0; opening < 4; ++opening) {
+        if (opening == 2) {
+            Press("CloseDialog");
+            Press("OnClickPVP");
+        }
+        Press("ClickChoiceOpponent", "Opponent1");
+        ASSERT_EQ(Shows("Late Realm"), 1);
+        shown.insert(number(World::Current().FindAll<Dialog_PVPInfo>().at(0)->Object().Find("Power/Label")));
+        shown.insert(ArenaSession::_enemyInfoPVP.power);
+        Press("CloseDialog");
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(card));
+}
+
 TEST_F(ArenaScreensTest, WithoutTheOwnRecordNothingIsSpentOrStarted)
 {
     replies["CreateUserPVPData"] = {.body = "0"};
@@ -391,6 +463,8 @@ TEST_F(LongArenaScreensTest, NoReplyToAnyRequestBlocksTheGameOrTouchesTheProgres
     Press("OnClickPVP");
     PlayerInfomation rewarded = ArenaSession::_playerInfoPVP.value();
     rewarded.isReward = rewarded.rankReward = "1";
+    // With an attack spent, so that the lobby asks for a refill.
+    rewarded.energy = "4";
     for (const char* operation : {"ShowPlayerInfo", "CloseDialog", "CloseDialog"})
         Press(operation);
     for (const char* action : {"GetVersion", "GetUserPVP", "GetCompetitor", "HistoryUser", "GetTop", "SetFormationPVP",

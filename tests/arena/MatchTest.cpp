@@ -134,11 +134,11 @@ TEST_F(Match, OnTimeOnlyALargerShareOfHealthWins)
         EXPECT_FALSE(PVPController::isStart);
         referee->MakeDamageEnemy(lead);
         Seconds(24.6f);
-        EXPECT_EQ(Clock(), "1:5");
+        EXPECT_EQ(Clock(), "1:05");
         Seconds(65.3f);
         EXPECT_FALSE(referee->isEnd);
         Seconds(0.4f);
-        EXPECT_EQ(Clock(), "0:0");
+        EXPECT_EQ(Clock(), "0:00");
         EXPECT_TRUE(IsOpen(lead > 0 ? "Win" : "Loss"));
     }
 }

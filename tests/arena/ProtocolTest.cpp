@@ -156,9 +156,12 @@ TEST_F(ProtocolTest, PictureAddresses)
         {"u2", "https://cdn.example/faces/U2", true},
         {"u2", "https://cdn.example/face.png?of=u2&size=1", true},
         {"u2", "https://cdn.example/faces%2Fu2%2Fpicture", true},
+        {"ab", "https://cdn.example/faces/%2561%2562", true},
+        {"ab", "https://cdn.example/faces/%252561%252562/", true},
         {"bot_u2", "https://u2/face.png", true},
         {"12345678", "https://cdn.example/a12345678b.png", true},
         {"0123456789abcdef", "https://cdn.example/x89ABCDEFx.png", true},
+        {"0123456789abcdef", "https://cdn.example/x%2538%2539%2541BCDEFx.png", true},
         {"0123456789abcdef", "https://cdn.example/x9abcdef-012345.png", false},
     };
     for (const auto& [id, avatar, tells] : ids)

@@ -15,6 +15,12 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace qv {
@@ -138,6 +144,139 @@ TEST_F(StandInServerTest, AReportBelongsToABattleOfItsSenderThatItSettles)
     EXPECT_EQ(Order(), "12345");
 }
 
+TEST_F(StandInServerTest, TheSideAttackedIsToldOfTheBattleByTheServerAlone)
+{
+    const PVPFormationHistory attackers{{"90001"}, {4}};
+    const PVPFormationHistory defenders{{"90002"}, {9}};
+    // A bystander's reports for the side attacked, with no battle and with the one below.
+    const auto forge = [&](int rank, bool won) {
+        BattleReport forged{Player("5"), Player("4"), defenders, attackers, won};
+        forged.player.name = "Forged by a bystander";
+        forged.player.rank = "1";
+        forged.player.power = std::to_string(std::numeric_limits<int>::max());
+        forged.player.avatar = "https://tracker.example/pixel.png";
+        forged.opponent.rank = std::to_string(rank);
+        return *Ask(game, UpdateHistoryOpponent(forged));
+    };
+    const auto forgeAll = [&] {
+        for (const int rank : {1, 4, 5, 6}) {
+            EXPECT_EQ(forge(rank, false), "0") << rank;
+            EXPECT_EQ(forge(rank, true), "0") << rank;
+        }
+    };
+    forgeAll();
+
+    // "5" loses to "4"; "6" then beats "4" before the report for the side attacked comes.
+    Ask(game, CreateUserPVPData(Entrant("6")));
+    ASSERT_TRUE(StartBattle("5"));
+    const BattleReport lost{Player("5"), Player("4"), attackers, defenders, false};
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(lost)), "1");
+    forgeAll();
+    ASSERT_TRUE(StartBattle("6"));
+    const BattleReport won{Player("6"), Player("4"), attackers, defenders, true};
+    EXPECT_TRUE(Ask(game, ChangeRank("6", 6, 4)));
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(won)), "1");
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(lost)), "1");
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(lost)), "0");
+    EXPECT_EQ(*Ask(game, UpdateHistoryOpponent(won)), "1");
+
+    const std::vector<PVPHistory> defended = Ask(game, HistoryUser("4"))->PVPHistory;
+    ASSERT_EQ(defended.size(), 2);
+    for (const PVPHistory& entry : defended) {
+        const PlayerInfomation attacker = Player(entry.victory == 1 ? "5" : "6");
+        EXPECT_EQ(std::tuple(entry.nameComperit, entry.avatarComperit, entry.powerComperit, entry.countryComperit),
+                  std::tuple(attacker.name, attacker.avatar, attacker.power, attacker.country));
+        EXPECT_EQ(entry.myTeam.idSoldier, defenders.idSoldier);
+        EXPECT_EQ(entry.yourTeam.idSoldier, attackers.idSoldier);
+    }
+    EXPECT_EQ(std::tuple(defended[0].rankUser, defended[0].rankComperit, defended[0].victory, defended[0].isAttack),
+              std::tuple(4, 5, 1, -1));
+    EXPECT_EQ(std::tuple(defended[1].rankUser, defended[1].rankComperit, defended[1].victory, defended[1].isAttack),
+              std::tuple(4, 6, -1, -1));
+    for (const char* bystander : {"1", "2", "3"})
+        EXPECT_TRUE(Ask(game, HistoryUser(bystander))->PVPHistory.empty()) << bystander;
+
+    // "4", now at 6, is offered "3", "6" and "5"; "7" takes the rank of "5" while "4" fights it.
+    Ask(game, CreateUserPVPData(Entrant("7")));
+    ASSERT_TRUE(StartBattle("4"));
+    const BattleReport lostToFive{Player("4"), Player("5"), attackers, defenders, false};
+    ASSERT_TRUE(StartBattle("7"));
+    ASSERT_TRUE(Ask(game, ChangeRank("7", 7, 5)));
+    EXPECT_EQ(*Ask(game, UpdateHistoryUser(lostToFive)), "1");
+    const std::vector<PVPHistory> five = Ask(game, HistoryUser("5"))->PVPHistory;
+    ASSERT_EQ(five.size(), 2);
+    EXPECT_EQ(std::tuple(five[1].nameComperit, five[1].isAttack, five[1].victory), std::tuple("King 4", -1, 1));
+    EXPECT_TRUE(Ask(game, HistoryUser("7"))->PVPHistory.empty());
+}
+
+TEST_F(StandInServerTest, ARankChangeReachesOnlyAnOpponentStillAmongTheThreeAbove)
+{
+    // "5" is offered ranks 2 to 4; then "6" takes rank 5 from it.
+    Ask(game, CreateUserPVPData(Entrant("6")));
+    ASSERT_TRUE(StartBattle("5"));
+    ASSERT_TRUE(StartBattle("6"));
+    ASSERT_TRUE(Ask(game, ChangeRank("6", 6, 5)));
+    EXPECT_FALSE(Ask(game, ChangeRank("5", 6, 2)));
+    EXPECT_EQ(Order(), "123465");
+    EXPECT_TRUE(Ask(game, ChangeRank("5", 6, 3)));
+    EXPECT_EQ(Order(), "125463");
+}
+
+TEST_F(StandInServerTest, ARefillIsTakenOnlyWhenAnAttackIsSpent)
+{
+    EXPECT_TRUE(Ask(game, ResetEnergy("1")).IsNothing());
+    ASSERT_TRUE(StartBattle("5"));
+    EXPECT_EQ(Player("5").energy, "4");
+    EXPECT_EQ(*Ask(game, ResetEnergy("5")), "1");
+    EXPECT_EQ(Player("5").energy, "5");
+    EXPECT_TRUE(Ask(game, ResetEnergy("5")).IsNothing());
+}
+
+TEST_F(StandInServerTest, ADataFileOfTheFirstServerKeepsItsPlayersRanksSavesAndHistory)
+{
+    GameStatic::SetStar(8);
+    const std::string progress = UserSaveData::Capture().ToText();
+    {
+        server::Database old(game.DataFolder() / "server.sqlite");
+        old.Query("CREATE TABLE saves (idUser TEXT PRIMARY KEY, progress TEXT NOT NULL, version TEXT)");
+        old.Query(R"(CREATE TABLE players (
+            id INTEGER PRIMARY KEY, rank INTEGER NOT NULL UNIQUE, formerRank INTEGER, idUser TEXT NOT NULL UNIQUE,
+            name TEXT, avatar TEXT, country TEXT, power INTEGER, infoPlayer TEXT, teamFormation TEXT,
+            rankReward INTEGER NOT NULL DEFAULT 0, timeZone TEXT, energy INTEGER, isBoss INTEGER, version TEXT))");
+        old.Query(R"(CREATE VIEW records AS
+            SELECT id, rank, idUser, name, avatar, country, power, infoPlayer, teamFormation, '' AS pvpHistory,
+                rankReward, rankReward > 0 AS isReward, timeZone, '' AS competitor, energy, isBoss, 0 AS isBlock,
+                version
+            FROM players)");
+        old.Query("CREATE TABLE history (id INTEGER PRIMARY KEY AUTOINCREMENT, player INTEGER NOT NULL, "
+                  "battle TEXT NOT NULL)");
+        old.Query("CREATE INDEX historyByPlayer ON history (player)");
+        old.Query("CREATE TABLE settledDays (day TEXT PRIMARY KEY)");
+        // Today is settled.
+        old.Change("INSERT INTO settledDays VALUES ('9999-12-31')");
+        for (const auto& [rank, id] : {std::pair(1, "b"), {2, "a"}, {3, "c"}}) {
+            const ArenaRegistration entrant = Entrant(id);
+            old.Change("INSERT INTO players (rank, idUser, name, avatar, country, power, infoPlayer, teamFormation, "
+                       "energy, isBoss) VALUES (?, ?, ?, ?, ?, 120, ?, ?, 3, 0)",
+                       {rank, id, entrant.name, entrant.avatar, entrant.country, Record::ToText(entrant.infoPlayer),
+                        Record::ToText(entrant.teamFormation)});
+        }
+        old.Change("INSERT INTO saves VALUES ('a', ?, '1')", {progress});
+        old.Change("INSERT INTO history (player, battle) VALUES (2, ?)",
+                   {Record::ToText(PVPHistory{.rankUser = 2, .nameComperit = "King c", .rankComperit = 3})});
+    }
+
+    EXPECT_EQ(Order(), "bac");
+    EXPECT_EQ(Player("a").energy, "3");
+    EXPECT_EQ(Ask(game, GetUserData("a"))->ToText(), progress);
+    ASSERT_EQ(Ask(game, HistoryUser("a"))->PVPHistory.size(), 1);
+    EXPECT_EQ(Ask(game, HistoryUser("a"))->PVPHistory[0].nameComperit, "King c");
+    ASSERT_TRUE(StartBattle("c"));
+    Complete(game, ReportBattle({Player("c"), Player("a"), {}, {}, true}));
+    EXPECT_EQ(Order(), "bca");
+    EXPECT_EQ(Ask(game, HistoryUser("a"))->PVPHistory.size(), 2);
+}
+
 TEST_F(StandInServerTest, TeamsLevelsAndPowersAreOnlyWhatTheGameCanMake)
 {
     const TeamFormation starter = Entrant("1").teamFormation;
@@ -181,7 +320,16 @@ TEST_F(StandInServerTest, TeamsLevelsAndPowersAreOnlyWhatTheGameCanMake)
     const int strongest = StrongestTeamPower(full, top);
     EXPECT_EQ(*Ask(game, SetFormationPVP("1", strongest + 1, Record::ToText(full), "1")), "0");
     EXPECT_EQ(*Ask(game, SetFormationPVP("1", strongest, Record::ToText(full), "1")), "1");
-    EXPECT_EQ(Power("1"), std::to_string(strongest));
+    // Until those levels come, everyone is shown the team that the levels held make: of a level-1 player who owns
+    // only the first hero, that hero at level 1.
+    const TeamFormation firstHero{{{90001}}, {}};
+    const int heldPower = StrongestTeamPower(firstHero, Player("1").Units());
+    const auto seen = [this] { return Ask(game, GetCompetitor("2"))->at(0); };
+    EXPECT_EQ(seen().power, std::to_string(heldPower));
+    EXPECT_EQ(seen().teamFormation, Record::ToText(firstHero));
+    EXPECT_EQ(Ask(game, GetTop(1))->topRank.at(0).power, std::to_string(heldPower));
+    EXPECT_EQ(Power("1"), std::to_string(heldPower));
+    EXPECT_EQ(Player("1").teamFormation, Record::ToText(full));
 
     for (const int level : {999999, 0, -1, 61}) {
         GameStatic::HeroPrefs[1].m_level = level;
@@ -198,6 +346,19 @@ TEST_F(StandInServerTest, TeamsLevelsAndPowersAreOnlyWhatTheGameCanMake)
     GameStatic::HeroPrefs[1].m_level = kMaxLevel;
     EXPECT_EQ(*Ask(game, SetUserDataPVP("1")), "1");
     EXPECT_EQ(Player("1").Units().HeroPrefs.at(1).m_level, kMaxLevel);
+    EXPECT_EQ(seen().teamFormation, Record::ToText(firstHero));
+
+    // The upload of the levels that the team was made with lets the whole claim count.
+    for (const int hero : {0, 1, 2})
+        GameStatic::HeroPrefs[hero] = top.HeroPrefs[hero];
+    for (SoldierPrefs& soldier : GameStatic::SoldierPrefs)
+        soldier = {soldier.m_id, soldier.m_name, soldier.m_type, 1, kMaxLevel, 0};
+    for (HeroPrefs& hero : GameStatic::HeroPrefs)
+        hero.m_unlock = 1;
+    GameStatic::SeedPrefs = top.SeedPrefs;
+    EXPECT_EQ(*Ask(game, SetUserDataPVP("1")), "1");
+    EXPECT_EQ(seen().power, std::to_string(strongest));
+    EXPECT_EQ(seen().teamFormation, Record::ToText(full));
     EXPECT_EQ(Order(), "12345strong");
 
     // As a server that took such claims has stored them.
@@ -208,7 +369,10 @@ TEST_F(StandInServerTest, TeamsLevelsAndPowersAreOnlyWhatTheGameCanMake)
     }
     server::StandInServer restarted(game.DataFolder());
     Web::SetLocalHandler([&restarted](const HttpRequest& request) { return restarted.Handle(request); });
-    EXPECT_EQ(Power("2"), std::to_string(server::Claims::GrownPower(starter)));
+    EXPECT_EQ(Power("2"), std::to_string(StrongestTeamPower(firstHero, Player("2").Units())));
+    EXPECT_EQ(
+        server::Database(game.DataFolder() / "server.sqlite").QueryOne("SELECT power FROM players WHERE idUser = '2'"),
+        std::to_string(server::Claims::GrownPower(starter)));
     EXPECT_EQ(Power("3"), "0");
     EXPECT_EQ(Power("1"), std::to_string(strongest));
     EXPECT_EQ(Power("4"), "120");
@@ -217,8 +381,14 @@ TEST_F(StandInServerTest, TeamsLevelsAndPowersAreOnlyWhatTheGameCanMake)
 TEST_F(StandInServerTest, WhatTheGameMakesIsTakenAsItIs)
 {
     // Bots of every bracket and the hand-made teams, as a client would register them.
-    for (const ArenaRegistration& founder : server::MakeFounders())
+    for (const ArenaRegistration& founder : server::MakeFounders()) {
         EXPECT_EQ(*Ask(game, CreateUserPVPData(founder)), "1") << founder.name;
+        // And shown to others as it came.
+        Ask(game, CreateUserPVPData(Entrant("below " + founder.idUser)));
+        const PlayerInfomation shown = Ask(game, GetCompetitor("below " + founder.idUser))->back();
+        EXPECT_EQ(std::tuple(shown.name, shown.Power(), shown.teamFormation),
+                  std::tuple(founder.name, founder.power, Record::ToText(founder.teamFormation)));
+    }
 }
 
 TEST_F(StandInServerTest, BothSidesRememberTheLastTwentyBattles)
@@ -368,6 +538,18 @@ protected:
 
     std::string Fetch(const std::string& target) { return Finished(Web::Get(Addresses::OnServer(target))); }
 
+    /// Waits with pauses between the steps, so that a slow answer is waited for by the clock.
+    template <class T>
+    void AwaitByTheClock(Exchange<T>& exchange)
+    {
+        const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
+        const RoutineHandle waiting = owner->StartRoutine(Receive(exchange));
+        StepUntil(game, [&waiting] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !waiting.IsRunning();
+        });
+    }
+
     TestGame game;
     TemporaryFolder folder;
     std::optional<ServerProcess> process;
@@ -411,6 +593,31 @@ TEST_F(ServerProcessTest, AnswersWithExactBytesOverHttp)
     EXPECT_TRUE(process->Stop(SIGTERM));
 }
 
+TEST_F(ServerProcessTest, ConnectionsThatSayNothingHoldUpNoOtherRequest)
+{
+    constexpr int kIdleConnections = 200;
+    const std::string& address = process->Address();
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    std::vector<int> idle;
+    for (int connection = 0; connection < kIdleConnections; ++connection) {
+        idle.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(connect(idle.back(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+
+    auto version = GetVersion();
+    AwaitByTheClock(version);
+    EXPECT_EQ(version->AndroidVersion, Engine::Version());
+    // Answered while the server still waits for every one of them to speak, or for its read of them to time out.
+    int closed = 0;
+    for (const int connection : idle) {
+        pollfd waiting{connection, POLLIN, 0};
+        closed += poll(&waiting, 1, 0);
+        close(connection);
+    }
+    EXPECT_EQ(closed, 0);
+}
+
 class LongServerProcessTest : public ServerProcessTest {};
 
 TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
@@ -419,12 +626,7 @@ TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
     process->Freeze();
     const auto start = std::chrono::steady_clock::now();
     auto version = GetVersion();
-    const Ref<Component> owner = World::Current().CreateObject("Owner")->AddComponent<Component>();
-    const RoutineHandle waiting = owner->StartRoutine(Receive(version));
-    StepUntil(game, [&waiting] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return !waiting.IsRunning();
-    });
+    AwaitByTheClock(version);
     EXPECT_TRUE(version.Failed());
     EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: Timeout"));
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));

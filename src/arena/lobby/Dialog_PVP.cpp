@@ -4,6 +4,8 @@
 #include "arena/protocol/GameServer.h"
 #include "arena/protocol/WaitingOverlay.h"
 #include "arena/team/DialogPlayerTeamInfo.h"
+#include "arena/team/TeamPower.h"
+#include "core/Utils.h"
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,8 @@
 
 namespace qv {
 namespace {
+
+constexpr int kRefillToastWidth = 560;
 
 /// A card of the lobby: the player's own, or an opponent's.
 class InforPlayerPVP final : public PlayerPlate {
@@ -94,8 +98,11 @@ private:
         if (!opponents)
             co_return;
         for (size_t i = 0; i < std::min(opponents->size(), infoOpponent.size()); ++i) {
+            // The card, the opponent detail, the battle and its report all show the power that the game draws.
+            PlayerInfomation opponent = (*opponents)[i];
+            opponent.power = std::to_string(OpponentPower(opponent));
             infoOpponent[i]->Object().SetActive(true);
-            infoOpponent[i]->SettingInfoPlayer((*opponents)[i]);
+            infoOpponent[i]->SettingInfoPlayer(opponent);
         }
     }
 
@@ -141,7 +148,9 @@ private:
     void ResetEnergyUser()
     {
         PlayClick();
-        if (GameStatic::Diamond() < GameServer::kResetEnergyPrice)
+        if (GameStatic::PVPEnergy >= kFullEnergy)
+            Utils::ShowToast(Localization::Get("arenaChancesFull"), kRefillToastWidth);
+        else if (GameStatic::Diamond() < GameServer::kResetEnergyPrice)
             Log::Debug("Thong bao thieu tien");
         else if (ArenaSession::_playerInfoPVP)
             StartRoutine(ResetEnergy(ArenaSession::_playerInfoPVP->idUser));

@@ -4,7 +4,6 @@
 #include "arena/lobby/PlayerPlate.h"
 #include "arena/team/TeamPower.h"
 #include "arena/team/UnitTiles.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -35,9 +34,7 @@ void Dialog_PVPInfo::MakeContentDialog(const PlayerInfomation& opponent)
 
 void Dialog_PVPInfo::SetPower()
 {
-    RandomGenerator random(Random::Range(0, std::numeric_limits<int>::max()));
-    _powerOpponent->SetNumber(
-        TeamPowerWithDrawnRunes(ArenaSession::_enemyTeamFormation, ArenaSession::_enemyInfo, random));
+    _powerOpponent->SetNumber(OpponentPower(ArenaSession::_enemyInfoPVP));
 }
 
 void Dialog_PVPInfo::StartBattlePVP()

@@ -28,6 +28,16 @@ std::string PictureHost()
     return host.empty() ? StandInPictureHost() : host;
 }
 
+/// An address as whoever reads it may end up reading it: unescaped again for as long as that changes it, so that no
+/// number of escapes hides a part of it. Each round that changes it makes it shorter.
+std::string FullyUnescaped(std::string_view address)
+{
+    std::string plain(address);
+    for (std::string once = UnescapeUrl(plain); once != plain; once = UnescapeUrl(plain))
+        plain = std::move(once);
+    return plain;
+}
+
 std::string PictureAt(std::string_view host, std::string_view id)
 {
     return fmt::format("{}/{}/picture?type=normal", host, EscapeUrl(id));
@@ -100,7 +110,7 @@ bool CarriesId(std::string_view avatar, std::string_view userId)
     if (userId.starts_with(kBotIdPrefix))
         userId.remove_prefix(kBotIdPrefix.size());
     const std::string secret = Lowered(userId);
-    const std::string address = Lowered(UnescapeUrl(avatar));
+    const std::string address = Lowered(FullyUnescaped(avatar));
     if (secret.empty())
         return false;
     if (secret.size() < kTellingRun)

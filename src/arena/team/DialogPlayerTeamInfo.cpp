@@ -29,7 +29,9 @@ void DialogPlayerTeamInfo::Describe(Schema<DialogPlayerTeamInfo>& schema)
 
 void DialogPlayerTeamInfo::MakeContentDialog(const PlayerInfomation& playerInfo)
 {
-    teamFormation = playerInfo.Team();
+    // The stored team may name units that the player does not own, such as the starter soldier before it is bought;
+    // the editor holds only those that are owned, as the server fields only those.
+    teamFormation = OwnedMembers(playerInfo.Team(), UserSavePVPData::Capture());
     ArenaSession::editedTeam = teamFormation;
     plate->Show(playerInfo);
     RefreshData(teamFormation);

@@ -49,6 +49,21 @@ int64_t PowerOf(const SeedPrefs* rune)
 
 } // namespace
 
+TeamFormation OwnedMembers(const TeamFormation& team, const UserSavePVPData& units)
+{
+    const auto owned = [](const auto& records) {
+        return [&records](const auto& member) {
+            const auto* record = RecordOf(records, member.m_ID);
+            return record && record->m_unlock != 0;
+        };
+    };
+    TeamFormation members;
+    std::ranges::copy_if(team.heroFormation, std::back_inserter(members.heroFormation), owned(units.HeroPrefs));
+    std::ranges::copy_if(team.soldierFormation, std::back_inserter(members.soldierFormation),
+                         owned(units.SoldierPrefs));
+    return members;
+}
+
 int TeamPower(const TeamFormation& team, const UserSavePVPData& units, const RuneSource& nextRune)
 {
     int64_t power = 0;
@@ -82,6 +97,12 @@ int TeamPowerWithDrawnRunes(const TeamFormation& team, const UserSavePVPData& un
     const std::vector<SeedPrefs>& runes = units.SeedPrefs;
     return TeamPower(team, units,
                      [&] { return runes.empty() ? nullptr : &runes[random.Range(0, static_cast<int>(runes.size()))]; });
+}
+
+int OpponentPower(const PlayerInfomation& opponent)
+{
+    RandomGenerator random(std::hash<std::string>()(opponent.id + opponent.teamFormation + opponent.infoPlayer));
+    return TeamPowerWithDrawnRunes(opponent.Team(), opponent.Units(), random);
 }
 
 } // namespace qv

@@ -17,6 +17,9 @@ const Prefs* RecordOf(const std::vector<Prefs>& records, int id)
     return found == records.end() ? nullptr : &*found;
 }
 
+/// The members of `team` that `units` show as owned, in their order.
+TeamFormation OwnedMembers(const TeamFormation& team, const UserSavePVPData& units);
+
 /// Gives the rune that strengthens the next unit, or null for none.
 using RuneSource = std::function<const SeedPrefs*()>;
 
@@ -30,5 +33,8 @@ int StrongestTeamPower(const TeamFormation& team, const UserSavePVPData& units);
 int OwnTeamPower(const TeamFormation& team);
 /// With one of the runes in `units` drawn afresh for every member.
 int TeamPowerWithDrawnRunes(const TeamFormation& team, const UserSavePVPData& units, RandomGenerator& random);
+/// The power that the arena shows for an opponent: their team at their own levels, with runes drawn as above, the same
+/// draw each time that opponent is shown with that team and those units.
+int OpponentPower(const PlayerInfomation& opponent);
 
 } // namespace qv
