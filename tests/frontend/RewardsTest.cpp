@@ -30,6 +30,18 @@ protected:
         Press("OnClickClaimAll");
     }
 
+    /// Starts the game again with what has been written to disk by now, as after the game is killed.
+    void RestartFromWhatIsWritten()
+    {
+        const std::filesystem::path file = game.DataFolder() / "preferences.json";
+        const std::optional<std::string> written = Files::Read(file);
+        game.Restart();
+        Files::Replace(file, written.value());
+        Preferences::Open(game.DataFolder());
+        GameStatic::Reset();
+        game.GetGame().Start();
+    }
+
     /// The card game of stage index 10, its cards dealt, with 250 diamonds.
     void DealStageTenCards()
     {
@@ -278,18 +290,24 @@ TEST_F(Rewards, AWinAndItsCardAreSavedWhileTheResultShows)
     Press("OnClickCardOpen", "Card1");
     ASSERT_EQ(souls, before + 1);
 
-    // The game is killed here: the next start finds what has been written by now.
-    const std::filesystem::path file = game.DataFolder() / "preferences.json";
-    const std::optional<std::string> written = Files::Read(file);
-    game.Restart();
-    Files::Replace(file, written.value());
-    Preferences::Open(game.DataFolder());
-    GameStatic::Reset();
-    game.GetGame().Start();
+    RestartFromWhatIsWritten();
     EXPECT_EQ(GameStatic::StagePrefs[10].level, 1);
     EXPECT_EQ(GameStatic::StagePrefs[11].unlock, 1);
     EXPECT_EQ(GameStatic::TrackingWined, 1);
     EXPECT_EQ(souls, before + 1);
+}
+
+TEST_F(Rewards, ALossIsCountedOnDiskWhileItsWindowShows)
+{
+    GameStatic::curStageNum = 10;
+    GameStatic::curStageMode = 1;
+    Enter("game");
+    GameStatic::SetWinOrLose(0, true);
+    player.Wait(10);
+    ASSERT_EQ(GameStatic::TrackingLosed, 1);
+
+    RestartFromWhatIsWritten();
+    EXPECT_EQ(GameStatic::TrackingLosed, 1);
 }
 
 TEST_F(Rewards, AWinGivesEachModesStarOnce)

@@ -19,8 +19,11 @@ public:
 
     void OnStart() override
     {
-        if (!GameStatic::isPVPMode)
-            ++GameStatic::TrackingLosed;
+        if (GameStatic::isPVPMode)
+            return;
+        // Saved at once, as a win is: a game killed while this window shows still counts the loss.
+        ++GameStatic::TrackingLosed;
+        DataManager::SaveGame();
     }
 };
 
