@@ -13,8 +13,8 @@ class MonsterBase : public Unit {
 public:
     /// Leaves the broods of its last life.
     void OnObjectReuse() override;
-    /// How many of its brood it counts for: an egg for what will hatch from it.
-    virtual int BroodShare() const { return 1; }
+    /// How many of its brood it counts for: one while it lives, and an egg for what will hatch from it.
+    virtual int BroodShare() const { return isDead ? 0 : 1; }
 
     bool isBoss = false;
     /// The brood that a summoner brought it into in this life, if any.

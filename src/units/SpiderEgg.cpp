@@ -46,7 +46,7 @@ void SpiderEgg::OnObjectReuse()
     hp = currentHp = static_cast<float>(Formula::CalcHpMonster(data->baseHp, GameStatic::curStageNum));
     armor = Formula::CalcArmorMonster(data->baseArmor, GameStatic::curStageNum);
     countEvent = 0;
-    isKill = isDead = false;
+    isKill = isDead = hatched = false;
     boxCollider->SetEnabled(true);
 }
 
@@ -86,11 +86,13 @@ void SpiderEgg::Dead()
 
 int SpiderEgg::BroodShare() const
 {
-    return kSpiders;
+    // Its death clip hatches the spiders a moment after it dies.
+    return isKill || hatched || !Object().IsActive() ? 0 : kSpiders;
 }
 
 void SpiderEgg::EventDeadTrigger()
 {
+    hatched = true;
     // Once the battle is decided the egg breaks empty.
     for (int count = 0; count < kSpiders && !isKill && !GameManager::IsDecided(); ++count) {
         const Ref<SceneObject> spider =

@@ -45,6 +45,8 @@ private:
     TemplateRef spiderPrefab;
     /// It was smashed, so nothing hatches.
     bool isKill = false;
+    /// Its spiders are out, or it broke empty.
+    bool hatched = false;
     int countEvent = 0;
 };
 

@@ -72,14 +72,7 @@ TEST_F(Line11, ASummonerWhoseMovesRunByThemselvesBringsNoNewBroodWhileItsBoundLi
         DummySoldier({-0.5f, 0});
         const std::vector<Ref<SceneObject>> others = Director().listCampB;
         const auto caller = Monster(summoner.id, {});
-        const auto brood = [&] {
-            std::vector<Ref<SceneObject>> found;
-            for (const Ref<SceneObject>& monster : Director().listCampB) {
-                if (monster != Ref(&caller->Object()) && std::ranges::find(others, monster) == others.end())
-                    found.push_back(monster);
-            }
-            return found;
-        };
+        const auto brood = [&] { return BroughtSince(others, caller->Object()); };
         size_t most = 0;
         for (int second = 0; second < 60; ++second) {
             Seconds(1);
