@@ -61,6 +61,8 @@ void MonsterAttackBase::Adopt(MonsterBase& newcomer) const
 {
     if (enemy->offspring)
         Brood::Enter(enemy->offspring, newcomer);
+    if (const float charm = enemy->CharmLeft(); charm > 0)
+        newcomer.ShareCharm(charm);
 }
 
 void MonsterAttackBase::StunAndStrike(float seconds, float damage) const

@@ -49,7 +49,8 @@ protected:
     bool HasRoomInBrood(std::optional<int> broodLimit) const;
     /// Those that it has brought in this life.
     const std::shared_ptr<Brood>& OwnBrood() const;
-    /// Takes in a monster that it has just called up into its brood, if it keeps one.
+    /// Takes in a monster that it has just called up: into its brood, if it keeps one, and onto the side that it
+    /// fights for.
     void Adopt(MonsterBase& newcomer) const;
 
     /// Empty on a boss.

@@ -92,6 +92,39 @@ TEST_F(Line11, ASummonerWhoseMovesRunByThemselvesBringsNoNewBroodWhileItsBoundLi
     }
 }
 
+TEST_F(Line11, WhatACharmedBroodSpiderLaysFightsForThePlayerWhileTheCharmLasts)
+{
+    DummyMonster({1.5f, 0});
+    const std::vector<Ref<SceneObject>> others = Director().listCampB;
+    const auto layer = WithSkillDue(11016, {});
+    layer->Hypnotize();
+    const auto brought = [&](bool charmed) {
+        int count = 0;
+        for (const auto& unit : World::Current().FindAll<MonsterBase>()) {
+            count += unit->Object().IsActive() && !unit->isDead && unit != Ref<MonsterBase>(layer) &&
+                     std::ranges::find(others, Ref(&unit->Object())) == others.end() && unit->isHypnotize == charmed;
+        }
+        return count;
+    };
+    // Her egg hatches within the charm.
+    int most = 0;
+    int enemies = 0;
+    for (int step = 0; step < 95; ++step) {
+        Seconds(0.1f);
+        enemies = std::max(enemies, brought(false));
+        most = std::max(most, brought(true));
+    }
+    EXPECT_EQ(enemies, 0);
+    EXPECT_GE(most, 10);
+    EXPECT_EQ(Director().listCampB.size(), others.size());
+
+    // The spiders that outlive it go back with her.
+    Seconds(1);
+    EXPECT_EQ(brought(true), 0);
+    EXPECT_GE(brought(false), 10);
+    EXPECT_GE(Director().listCampB.size(), others.size() + 11);
+}
+
 TEST_F(Line11, AHypnotisedArcherShootsMonstersAndSparesSoldiers)
 {
     const auto monster = DummyMonster({1.5f, 0});
