@@ -34,21 +34,35 @@ std::string_view MonsterAttackBase::FoeTag() const
 
 void MonsterAttackBase::Summon(TemplateRef minion, int count, std::optional<int> broodLimit) const
 {
-    if (!enemy->gameManager || GameManager::IsDecided())
+    if (!HasRoomInBrood(broodLimit))
         return;
-    std::shared_ptr<Brood>& offspring = enemy->offspring;
-    if (broodLimit) {
-        if (!offspring)
-            offspring = std::make_shared<Brood>();
-        if (offspring->CountLiving() >= *broodLimit)
-            return;
-    }
     for (int i = 0; i < count; ++i) {
         const Ref<SceneObject> summoned =
             enemy->gameManager->PoolSpawnMonster(minion, WithDepth(NavArea::RandomPointNear(Position(), 1)));
-        if (offspring)
-            Brood::Enter(offspring, *summoned->GetComponent<MonsterBase>());
+        Adopt(*summoned->GetComponent<MonsterBase>());
     }
+}
+
+bool MonsterAttackBase::HasRoomInBrood(std::optional<int> broodLimit) const
+{
+    if (!enemy->gameManager || GameManager::IsDecided())
+        return false;
+    return !broodLimit || OwnBrood()->CountLiving() < *broodLimit;
+}
+
+const std::shared_ptr<Brood>& MonsterAttackBase::OwnBrood() const
+{
+    if (!enemy->offspring)
+        enemy->offspring = std::make_shared<Brood>();
+    return enemy->offspring;
+}
+
+void MonsterAttackBase::Adopt(MonsterBase& newcomer) const
+{
+    if (enemy->offspring)
+        Brood::Enter(enemy->offspring, newcomer);
+    if (const float charm = enemy->CharmLeft(); charm > 0)
+        newcomer.ShareCharm(charm);
 }
 
 void MonsterAttackBase::StunAndStrike(float seconds, float damage) const

@@ -42,9 +42,16 @@ protected:
         ForEachAround(radius, Constant::SOLDIER_TAG,
                       [&damage](SceneObject&, IHealth& health) { health.ApplyDamage(damage()); });
     }
-    /// Calls up pooled monsters on valid ground within 1 of itself; none without a battle to join, as on a contact
-    /// sheet. With a bound it calls up none while that many of those it has brought in this life, and theirs, live.
+    /// Calls up pooled monsters on valid ground within 1 of itself, if it has room for them (see HasRoomInBrood).
     void Summon(TemplateRef minion, int count = 1, std::optional<int> broodLimit = {}) const;
+    /// It may call up more: there is a battle to join that is not decided (there is none on a contact sheet), and,
+    /// with a bound, fewer than that many of those it has brought in this life, and theirs, live.
+    bool HasRoomInBrood(std::optional<int> broodLimit) const;
+    /// Those that it has brought in this life.
+    const std::shared_ptr<Brood>& OwnBrood() const;
+    /// Takes in a monster that it has just called up: into its brood, if it keeps one, and onto the side that it
+    /// fights for.
+    void Adopt(MonsterBase& newcomer) const;
 
     /// Empty on a boss.
     Ref<MonsterController> monster;

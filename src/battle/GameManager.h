@@ -73,8 +73,8 @@ public:
     Ref<SceneObject> SpawnMonster(TemplateRef monster, Vec3 position, float rotation = 0);
     /// Somewhere within 1 of the position.
     Ref<SceneObject> PoolSpawnMonsterWithEffect(TemplateRef monster, Vec3 position);
-    /// Draws from the two highest-numbered monsters of the stage's waves.
-    void BossSpawnThreeMonster(Vec2 position);
+    /// Draws from the two highest-numbered monsters of the stage's waves, and returns those that it brought.
+    std::vector<Ref<SceneObject>> BossSpawnThreeMonster(Vec2 position);
     /// Near the player's castle, a moment after its flash.
     void PoolSpawnSoldierWithEffect(TemplateRef soldier);
     /// A summon, which joins its parent's `summoners` and side.

@@ -95,21 +95,23 @@ Ref<SceneObject> GameManager::PoolSpawnMonsterWithEffect(TemplateRef monster, Ve
     return PoolSpawnMonster(monster, point);
 }
 
-void GameManager::BossSpawnThreeMonster(Vec2 position)
+std::vector<Ref<SceneObject>> GameManager::BossSpawnThreeMonster(Vec2 position)
 {
+    std::vector<Ref<SceneObject>> brought;
     if (IsDecided())
-        return;
+        return brought;
     // The ids all have five digits, so the map's order is that of their numbers.
     std::vector<TemplateRef> strongest;
     for (auto entry = dicMonsters.rbegin(); entry != dicMonsters.rend() && strongest.size() < 2; ++entry)
         strongest.push_back(entry->second);
     if (strongest.empty())
-        return;
+        return brought;
 
     for (int i = 0; i < 3; ++i) {
         const Vec3 point = WithDepth(NavArea::RandomPointNear(position, 1));
-        PoolSpawnMonster(DrawFrom(strongest), point);
+        brought.push_back(PoolSpawnMonster(DrawFrom(strongest), point));
     }
+    return brought;
 }
 
 void GameManager::PoolSpawnSoldierWithEffect(TemplateRef soldier)

@@ -32,11 +32,12 @@ constexpr CastleSkill kHealing{1};
 constexpr CastleSkill kMist{2};
 constexpr CastleSkill kTower{3};
 
-/// A monster, boss or egg of the enemy, but no tower of theirs; a soldier under their spell is spared.
+/// A monster, boss or egg that fights for the enemy, but no tower of theirs: a soldier under their spell is spared, and
+/// so is a monster charmed onto the player's side.
 bool IsMonster(const SceneObject& object)
 {
     const auto monster = object.GetComponent<MonsterBase>();
-    return monster && !monster->isTower;
+    return monster && !monster->isTower && !monster->isHypnotize;
 }
 
 /// A castle skill that acts on what enters its box.

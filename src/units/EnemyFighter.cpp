@@ -264,11 +264,22 @@ void EnemyFighter::Rope(float time, float damagePer, TemplateRef /*effect*/, Att
 
 void EnemyFighter::Hypnotize()
 {
-    if (!effects.Accepts(Status::Hypnotize))
+    Charm(kHypnosisTime);
+}
+
+float EnemyFighter::CharmLeft() const
+{
+    return isHypnotize ? std::max(0.0f, static_cast<float>(charmEnds - Time::Now())) : 0;
+}
+
+void EnemyFighter::Charm(float seconds)
+{
+    if (seconds <= 0 || !effects.Accepts(Status::Hypnotize))
         return;
     SetHypnotized(true);
+    charmEnds = Time::Now() + seconds;
     std::erase(gameManager->listCampB, Ref(&Object()));
-    effects.Hold(Status::Hypnotize, kHypnosisTime, [this] {
+    effects.Hold(Status::Hypnotize, seconds, [this] {
         SetHypnotized(false);
         if (!isDead)
             gameManager->AddToMonsterContainer(&Object());

@@ -46,6 +46,10 @@ public:
     void PushAndSlow() override;
     void Rope(float time, float damagePer, TemplateRef effect, Attacker attacker) override;
     void Hypnotize() override;
+    /// A charm of its own, in place of the Deer's full one.
+    void ShareCharm(float seconds) override { Charm(seconds); }
+    /// What is left of the charm that holds it, or 0.
+    float CharmLeft() const;
     void Freeze() override;
     void Thunder() override;
     void IncreaseDamage(float percent, float time) override;
@@ -107,9 +111,12 @@ private:
     void NoneState();
     int AtDifficulty(int value) const;
     void ResetDamageBounds();
+    void Charm(float seconds);
     void SetHypnotized(bool value);
 
     int totalVerticalRays;
+    /// When the charm that holds it ends.
+    double charmEnds = 0;
     float _diffMode = 1;
 };
 

@@ -19,7 +19,7 @@ void Brood::Enter(const std::shared_ptr<Brood>& brood, MonsterBase& member)
 int Brood::CountLiving()
 {
     std::erase_if(members, [this](const Ref<MonsterBase>& member) {
-        return !member || member->isDead || member->brood.get() != this;
+        return !member || member->BroodShare() == 0 || member->brood.get() != this;
     });
     int living = 0;
     for (const Ref<MonsterBase>& member : members)

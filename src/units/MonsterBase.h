@@ -13,8 +13,11 @@ class MonsterBase : public Unit {
 public:
     /// Leaves the broods of its last life.
     void OnObjectReuse() override;
-    /// How many of its brood it counts for: an egg for what will hatch from it.
-    virtual int BroodShare() const { return 1; }
+    /// How many of its brood it counts for: one while it lives, and an egg for what will hatch from it.
+    virtual int BroodShare() const { return isDead ? 0 : 1; }
+    /// Fights for the player's side for `seconds`: what a charmed monster calls up or lays stands with it for what is
+    /// left of its charm. It does nothing on what cannot change sides.
+    virtual void ShareCharm(float /*seconds*/) {}
 
     bool isBoss = false;
     /// The brood that a summoner brought it into in this life, if any.

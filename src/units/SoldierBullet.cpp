@@ -22,17 +22,22 @@ REGISTER_COMPONENT(LightBullet);
 
 void AllyBullet::FlyStraight(Vec3 from, Vec3 to, float speed, Action arrived)
 {
+    TakeSide();
     Object().SetRotation(AngelRotate(from, to));
     StartRoutine(MotionUtils::Linear(
         from, to, [this](Vec3 point) { FlyTo(point); }, std::move(arrived), speed));
 }
 
+void AllyBullet::TakeSide()
+{
+    forOpponents = _soldier && _soldier->IsOnEnemySide();
+}
+
 void AllyBullet::CheckCollisionObject()
 {
-    const bool isOpponents = _soldier && _soldier->IsOnEnemySide();
     // Only the player's side storms the enemy's castle.
-    const std::string_view castleTag = isOpponents ? std::string_view() : Constant::CAMPB_TAG;
-    ForEachShotVictim(Position(), radiusAoe, BattleSide::Of(!isOpponents), castleTag,
+    const std::string_view castleTag = forOpponents ? std::string_view() : Constant::CAMPB_TAG;
+    ForEachShotVictim(Position(), radiusAoe, BattleSide::Of(!forOpponents), castleTag,
                       [&](SceneObject& object, IHealth& health) {
                           OnHit(object);
                           Hurt(health, object.tag == castleTag ? Attacker() : id, damage);
@@ -49,6 +54,7 @@ void SoldierBullet::LinearLaunch(Vec3 from, Vec3 to, float speed)
 
 void SoldierBullet::CurveLaunch(Vec2 from, Vec2 to, float speed, float gravity, Landing OnFinish)
 {
+    TakeSide();
     callback = std::move(OnFinish);
     explodes = explodes || callback;
     const auto step = [this](Vec2 point) { FlyTo({point, 0}); };

@@ -10,15 +10,24 @@ class SoldierController;
 /// A shot of the player's side, or of either arena team.
 class AllyBullet : public BulletBase {
 public:
-    /// The launcher, whose present side it spares; without one it is on the player's side.
+    /// It is fired by nobody until its launcher says otherwise.
+    void OnObjectReuse() override { _soldier = {}; }
+
+    /// The launcher, for whose side at the launch it fights; without one it is on the player's side.
     Ref<SoldierController> _soldier;
 
 protected:
     void FlyStraight(Vec3 from, Vec3 to, float speed, Action arrived);
-    /// Hurts the foes within `radiusAoe`.
+    /// Takes its launcher's present side, as each launch must before it flies.
+    void TakeSide();
+    /// Hurts the foes within `radiusAoe`, of the side that it was not launched for.
     void CheckCollisionObject();
     /// Just before a victim is hurt.
     virtual void OnHit(SceneObject& victim) = 0;
+
+private:
+    /// It was launched for the arena's opponents.
+    bool forOpponents = false;
 };
 
 /// An arrow, bolt or bomb. After an arc without a landing call it stays where it fell and fades; if it

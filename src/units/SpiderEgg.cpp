@@ -9,6 +9,7 @@
 #include "state/GameStatic.h"
 #include "units/Damage.h"
 #include "units/HealthBar.h"
+#include "units/Sides.h"
 
 namespace qv {
 namespace {
@@ -42,11 +43,13 @@ void SpiderEgg::OnLoad()
 void SpiderEgg::OnObjectReuse()
 {
     MonsterBase::OnObjectReuse();
+    CancelCallsAndTweens();
+    EndCharm();
     gameManager = GameManager::Instance;
     hp = currentHp = static_cast<float>(Formula::CalcHpMonster(data->baseHp, GameStatic::curStageNum));
     armor = Formula::CalcArmorMonster(data->baseArmor, GameStatic::curStageNum);
     countEvent = 0;
-    isKill = isDead = false;
+    isKill = isDead = hatched = false;
     boxCollider->SetEnabled(true);
 }
 
@@ -86,18 +89,46 @@ void SpiderEgg::Dead()
 
 int SpiderEgg::BroodShare() const
 {
-    return kSpiders;
+    // Its death clip hatches the spiders a moment after it dies.
+    return isKill || hatched || !Object().IsActive() ? 0 : kSpiders;
+}
+
+void SpiderEgg::ShareCharm(float seconds)
+{
+    if (isDead)
+        return;
+    isHypnotize = true;
+    charmEnds = Time::Now() + seconds;
+    // As a charmed monster, it leaves the enemy's side and is found by neither.
+    Object().SetLayer(Layer());
+    std::erase(gameManager->listCampB, Ref(&Object()));
+    Invoke(seconds, [this] {
+        EndCharm();
+        if (!isDead)
+            gameManager->AddToMonsterContainer(&Object());
+    });
+}
+
+void SpiderEgg::EndCharm()
+{
+    isHypnotize = false;
+    Object().SetLayer(BattleSide::Monsters().layer);
 }
 
 void SpiderEgg::EventDeadTrigger()
 {
+    hatched = true;
+    const auto charm = static_cast<float>(charmEnds - Time::Now());
     // Once the battle is decided the egg breaks empty.
     for (int count = 0; count < kSpiders && !isKill && !GameManager::IsDecided(); ++count) {
         const Ref<SceneObject> spider =
             gameManager->PoolSpawnMonster(spiderPrefab, WithDepth(NavArea::RandomPointNear(Position(), 1)));
-        // They are of the brood of whoever laid the egg.
+        MonsterBase& newborn = *spider->GetComponent<MonsterBase>();
+        // They are of the brood of whoever laid the egg, and of the egg's side.
         if (brood)
-            Brood::Enter(brood, *spider->GetComponent<MonsterBase>());
+            Brood::Enter(brood, newborn);
+        if (isHypnotize)
+            newborn.ShareCharm(charm);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void OnObjectReuse() override;
     void Dead();
     int BroodShare() const override;
+    /// It leaves the enemy's side for `seconds`, and its spiders, if they hatch by then, fight for the player for what
+    /// is left of that time.
+    void ShareCharm(float seconds) override;
 
     void ApplyDamage(float damage) override;
     void ApplyDamage(int /*id*/, float damage) override { ApplyDamage(damage); }
@@ -37,6 +40,7 @@ private:
     void EventSkillComplete();
     void EventDeadTrigger();
     void EventDeadComplete() { Destroy(); }
+    void EndCharm();
 
     Ref<Animator> animator;
     Ref<Collider> boxCollider;
@@ -45,7 +49,11 @@ private:
     TemplateRef spiderPrefab;
     /// It was smashed, so nothing hatches.
     bool isKill = false;
+    /// Its spiders are out, or it broke empty.
+    bool hatched = false;
     int countEvent = 0;
+    /// When the charm that it was laid under ends.
+    double charmEnds = 0;
 };
 
 } // namespace qv

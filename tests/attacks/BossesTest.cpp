@@ -1,5 +1,6 @@
 #include "attacks/bosses/BossEffects.h"
 #include "core/PoolManager.h"
+#include "engine/io/Content.h"
 #include "state/GameStatic.h"
 #include "support/TestBattle.h"
 #include "units/BossController.h"
@@ -165,6 +166,68 @@ TEST_F(Bosses, ASpecialTurnBringsOneOfItsSkills)
         }
         EXPECT_EQ(seen, expected) << id;
     }
+}
+
+TEST_F(Bosses, NoneBringsANewBroodWhileItsBoundLives)
+{
+    struct Case {
+        int id;
+        /// The most that one turn brings: three called, eight skeletons, or an egg, which counts for its ten spiders.
+        int batch;
+    };
+    for (const Case& brooder : {Case{20001, 3}, Case{20002, 8}, Case{20003, 10}, Case{20005, 10}, Case{20008, 3},
+                                Case{20010, 3}, Case{13006, 3}, Case{13007, 3}, Case{13016, 3}, Case{13018, 3}}) {
+        SCOPED_TRACE(brooder.id);
+        const int bound = Content::Load(fmt::format("npc/boss/{0}#Attack{0}", brooder.id)).Find("broodLimit")->AsInt();
+        const auto target = DummySoldier({-0.6f, 0});
+        const std::vector<Ref<SceneObject>> others = Director().listCampB;
+        const auto boss = Puppet(brooder.id, &target->Object());
+        const auto brood = [&] { return BroughtSince(others, boss->Object()); };
+        const auto turn = [&] {
+            boss->isSpecialAtk = true;
+            // The bone weaver lays hers in a move of its own.
+            brooder.id == 20005 ? boss->iAttack->Skill1() : boss->iAttack->Attack1();
+        };
+        size_t most = 0;
+        // Enough turns for the rarest of the calls to come often, and the last egg's time to hatch.
+        for (int half = 0; half < 140; ++half) {
+            if (half < 120)
+                turn();
+            Seconds(0.5f);
+            most = std::max(most, brood().size());
+        }
+        EXPECT_GE(most, static_cast<size_t>(bound));
+        EXPECT_LT(most, static_cast<size_t>(bound + brooder.batch));
+
+        // Once they have fallen it brings more.
+        for (const Ref<SceneObject>& monster : brood())
+            monster->GetComponent<Unit>()->iHealth->ApplyDamage(kDummyHp * 10);
+        Seconds(2);
+        for (int half = 0; half < 60 && brood().empty(); ++half) {
+            turn();
+            Seconds(0.5f);
+        }
+        EXPECT_FALSE(brood().empty());
+        ClearField();
+    }
+}
+
+TEST_F(Bosses, TheDragonsFireDropsLeaveNoMonsterOnceTheBattleIsDecided)
+{
+    const auto target = DummySoldier({-0.6f, 0});
+    const auto dragon = Puppet(13006, &target->Object());
+    for (int turn = 0; turn < 40 && CountActive<Skill2_13006>() == 0; ++turn) {
+        dragon->isSpecialAtk = true;
+        dragon->iAttack->Attack1();
+    }
+    ASSERT_EQ(CountActive<Skill2_13006>(), 3);
+    GameManager::DeclareResult(true);
+    Time::SetScale(1);
+    Seconds(5);
+    const auto monsters = World::Current().FindAll<MonsterController>();
+    EXPECT_TRUE(std::ranges::none_of(monsters, [](const Ref<MonsterController>& monster) {
+        return monster->Object().IsActive() && monster->selfID == EnumID::MonsterID::ID_13001;
+    }));
 }
 
 TEST_F(Bosses, TheToadstoolAndTheDragonNeverStrikeTheCastleButTheScorpionDoes)

@@ -72,14 +72,7 @@ TEST_F(Line11, ASummonerWhoseMovesRunByThemselvesBringsNoNewBroodWhileItsBoundLi
         DummySoldier({-0.5f, 0});
         const std::vector<Ref<SceneObject>> others = Director().listCampB;
         const auto caller = Monster(summoner.id, {});
-        const auto brood = [&] {
-            std::vector<Ref<SceneObject>> found;
-            for (const Ref<SceneObject>& monster : Director().listCampB) {
-                if (monster != Ref(&caller->Object()) && std::ranges::find(others, monster) == others.end())
-                    found.push_back(monster);
-            }
-            return found;
-        };
+        const auto brood = [&] { return BroughtSince(others, caller->Object()); };
         size_t most = 0;
         for (int second = 0; second < 60; ++second) {
             Seconds(1);
@@ -97,6 +90,39 @@ TEST_F(Line11, ASummonerWhoseMovesRunByThemselvesBringsNoNewBroodWhileItsBoundLi
             monster->GetComponent<Unit>()->iHealth->ApplyDamage(kDummyHp);
         Seconds(3);
     }
+}
+
+TEST_F(Line11, WhatACharmedBroodSpiderLaysFightsForThePlayerWhileTheCharmLasts)
+{
+    DummyMonster({1.5f, 0});
+    const std::vector<Ref<SceneObject>> others = Director().listCampB;
+    const auto layer = WithSkillDue(11016, {});
+    layer->Hypnotize();
+    const auto brought = [&](bool charmed) {
+        int count = 0;
+        for (const auto& unit : World::Current().FindAll<MonsterBase>()) {
+            count += unit->Object().IsActive() && !unit->isDead && unit != Ref<MonsterBase>(layer) &&
+                     std::ranges::find(others, Ref(&unit->Object())) == others.end() && unit->isHypnotize == charmed;
+        }
+        return count;
+    };
+    // Her egg hatches within the charm.
+    int most = 0;
+    int enemies = 0;
+    for (int step = 0; step < 95; ++step) {
+        Seconds(0.1f);
+        enemies = std::max(enemies, brought(false));
+        most = std::max(most, brought(true));
+    }
+    EXPECT_EQ(enemies, 0);
+    EXPECT_GE(most, 10);
+    EXPECT_EQ(Director().listCampB.size(), others.size());
+
+    // The spiders that outlive it go back with her.
+    Seconds(1);
+    EXPECT_EQ(brought(true), 0);
+    EXPECT_GE(brought(false), 10);
+    EXPECT_GE(Director().listCampB.size(), others.size() + 11);
 }
 
 TEST_F(Line11, AHypnotisedArcherShootsMonstersAndSparesSoldiers)

@@ -383,6 +383,20 @@ TEST(CastleSupport, EachActsOnItsOwnSideOfTheFightAndEnds)
     EXPECT_FALSE(World::Current().FindNamed("tower"));
 }
 
+TEST(CastleSupport, TheFireRainSparesAMonsterCharmedOntoThePlayersSide)
+{
+    HeroField field(90001);
+    field.hero->Object().SetActive(false);
+    GameStatic::SkillPrefs.at(0).level = 1;
+    const auto charmed = field.Foe(1);
+    const auto beside = field.Foe(1.05f);
+    charmed->AsUnit().Hypnotize();
+    Drop("support/fire", charmed);
+    field.Seconds(2.4f);
+    EXPECT_EQ(field.Lost(charmed), 0);
+    EXPECT_EQ(field.Lost(beside), 247);
+}
+
 TEST(BagItems, EachAffectsOneSideInsideItsBox)
 {
     struct Item {

@@ -69,6 +69,17 @@ Ref<MonsterController> TestBattle::Monster(int id, Vec2 place)
     return Enemy<MonsterController>(UnitTemplate("monster", id), place);
 }
 
+std::vector<Ref<SceneObject>> TestBattle::BroughtSince(const std::vector<Ref<SceneObject>>& earlier,
+                                                       const SceneObject& caller)
+{
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<SceneObject>& monster : Director().listCampB) {
+        if (monster.Get() != &caller && std::ranges::find(earlier, monster) == earlier.end())
+            found.push_back(monster);
+    }
+    return found;
+}
+
 Ref<SoldierController> TestBattle::DummySoldier(Vec2 place)
 {
     return AsDummy(PlaceSoldier(CopyOf("npc/soldier/50001"), At(place)));

@@ -28,6 +28,11 @@ public:
         return Director().PoolSpawnMonster(source, At(place))->template GetComponent<T>();
     }
 
+    /// Those on the enemy's side but `earlier` and `caller`: what `caller` has brought since, in a test that places
+    /// no other.
+    static std::vector<Ref<SceneObject>> BroughtSince(const std::vector<Ref<SceneObject>>& earlier,
+                                                      const SceneObject& caller);
+
     /// Targets without armour that neither walk nor strike, but suffer effects and can be killed.
     static Ref<SoldierController> DummySoldier(Vec2 place = {});
     static Ref<MonsterController> DummyMonster(Vec2 place = {});

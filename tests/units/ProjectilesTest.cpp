@@ -1,6 +1,7 @@
 #include "core/PoolManager.h"
 #include "support/TestBattle.h"
 #include "units/BulletBase.h"
+#include "units/SoldierBullet.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,31 @@ TEST_F(Projectiles, AShotWithoutALauncherIsThePlayersInTheArenaToo)
         EXPECT_GT(Lost(*opponent), before);
         EXPECT_EQ(Lost(*own), 0);
     }
+}
+
+TEST_F(Projectiles, AShotFightsForTheSideThatFiredItThoughItsShooterIsCharmedWhileItFlies)
+{
+    StartArena();
+    const auto shooter = ArenaSoldier(51006, false, {-1.5f, 0});
+    const auto target = ArenaSoldier(50001, true, {1, 0});
+    const auto mate = ArenaSoldier(50001, false, {1.05f, 0});
+    Steps();
+    for (const auto& dummy : {target, mate}) {
+        dummy->SetEnabled(false);
+        dummy->armor = 0;
+        dummy->TakeOwnValues();
+    }
+    FixRoll(*shooter, 40);
+    const auto inFlight = [] {
+        const auto shots = World::Current().FindAll<SoldierBullet>();
+        return std::ranges::any_of(shots, [](const Ref<SoldierBullet>& shot) { return shot->Object().IsActive(); });
+    };
+    ASSERT_TRUE(Until(inFlight, 5));
+    shooter->Hypnotize();
+    shooter->SetEnabled(false);
+    ASSERT_TRUE(Until([&] { return Lost(*target) + Lost(*mate) > 0; }, 3));
+    EXPECT_EQ(Lost(*target), 40);
+    EXPECT_EQ(Lost(*mate), 0);
 }
 
 TEST_F(Projectiles, ShotsAndTheGuardsBoltSpareAMonsterCharmedOntoThePlayersSide)

@@ -14,9 +14,9 @@ constexpr float kArrowReach = 5;
 
 } // namespace
 
-void BossAttackBase::Describe(Schema<BossAttackBase>& schema)
+void BroodingBoss::Describe(Schema<BroodingBoss>& schema)
 {
-    schema.Field("callEffect", &BossAttackBase::callEffect);
+    schema.Field("callEffect", &BroodingBoss::callEffect).Required("broodLimit", &BroodingBoss::broodLimit);
 }
 
 void BossAttackBase::OnLoad()
@@ -32,11 +32,14 @@ int BossAttackBase::Percentile()
     return Random::Range(0, 100);
 }
 
-void BossAttackBase::CallThreeMonsters() const
+void BroodingBoss::CallThreeMonsters() const
 {
+    if (!HasRoomInBrood())
+        return;
     if (callEffect)
         Place(callEffect, Position());
-    boss->gameManager->BossSpawnThreeMonster(Position());
+    for (const Ref<SceneObject>& called : boss->gameManager->BossSpawnThreeMonster(Position()))
+        Adopt(*called->GetComponent<MonsterBase>());
 }
 
 void BossAttackBase::SpreadPoison(TemplateRef cloud, float radius) const

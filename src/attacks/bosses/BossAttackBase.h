@@ -10,8 +10,6 @@ namespace qv {
 /// clip in a plain turn and in a special one, and choose at its hit frame.
 class BossAttackBase : public MonsterAttackBase {
 public:
-    static void Describe(Schema<BossAttackBase>& schema);
-
     void OnLoad() override;
 
 protected:
@@ -29,8 +27,6 @@ protected:
                       [&action](SceneObject& soldier, IHealth&) { action(*soldier.GetComponent<Unit>()); });
     }
 
-    /// Calls up three of the stage's strongest monsters.
-    void CallThreeMonsters() const;
     /// Shows `cloud`, and poisons the soldiers within `radius`.
     void SpreadPoison(TemplateRef cloud, float radius) const;
     /// Drops five FireEffects around the target, if it has one.
@@ -41,6 +37,21 @@ protected:
     void SendPushArrow(TemplateRef arrow, Vec3 from) const;
 
     Ref<BossController> boss;
+};
+
+/// A boss that brings monsters onto the field: by a call, eggs, a summons or what its fire leaves. None of them comes
+/// while `broodLimit` of those it has brought live, an egg counting for the spiders that it will hatch.
+class BroodingBoss : public BossAttackBase {
+public:
+    static void Describe(Schema<BroodingBoss>& schema);
+
+protected:
+    /// Calls up three of the stage's strongest monsters.
+    void CallThreeMonsters() const;
+    void Summon(TemplateRef minion, int count = 1) const { MonsterAttackBase::Summon(minion, count, broodLimit); }
+    bool HasRoomInBrood() const { return MonsterAttackBase::HasRoomInBrood(broodLimit); }
+
+    int broodLimit = 0;
 
 private:
     /// Shown at its feet when it calls for monsters.

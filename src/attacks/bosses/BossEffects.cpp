@@ -7,6 +7,7 @@
 #include "engine/scene/Schema.h"
 #include "state/Constant.h"
 #include "units/Damage.h"
+#include "units/MonsterBase.h"
 #include "units/Unit.h"
 
 namespace qv {
@@ -148,7 +149,10 @@ void Skill2_13006::Land()
             soldier->iHealth->ApplyDamage(damage);
         }
     }
-    GameManager::Instance->PoolSpawnMonster(fireMonsterTemplate, toPosition);
+    if (!GameManager::IsDecided() && brood->CountLiving() < broodLimit) {
+        const Ref<SceneObject> monster = GameManager::Instance->PoolSpawnMonster(fireMonsterTemplate, toPosition);
+        Brood::Enter(brood, *monster->GetComponent<MonsterBase>());
+    }
     Object().SetRotation(0);
     animator->SetTrigger("play");
 }

@@ -4,12 +4,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 
+#include <memory>
+
 // What the bosses' skills leave on the field. A pooled one is handed out before its caster writes its fields, so its
 // OnObjectReuse sees those of its previous use.
 
 namespace qv {
 
 class Animator;
+class Brood;
 class Unit;
 
 /// Fire that falls onto the point where it is handed out, and burns the first soldier to touch it there.
@@ -72,7 +75,8 @@ private:
     void Hit(Unit& soldier) const override;
 };
 
-/// The dragon's fire drop, which stuns and hurts where it lands and leaves a monster there.
+/// The dragon's fire drop, which stuns and hurts where it lands and leaves a monster there, of its caster's brood: none
+/// while `broodLimit` of that brood live, or once the battle is decided.
 class Skill2_13006 final : public PoolObject {
 public:
     static void Describe(Schema<Skill2_13006>& schema);
@@ -85,6 +89,8 @@ public:
     Vec3 toPosition{};
     float damage = 0;
     float timeStun = 0;
+    std::shared_ptr<Brood> brood;
+    int broodLimit = 0;
 
 private:
     void Land();

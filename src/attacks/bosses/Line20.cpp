@@ -22,11 +22,11 @@ public:
 };
 
 /// The toadstool king, who never strikes a castle or a tower: he calls for help or sheds spores.
-class Attack20001 final : public BossAttackBase {
+class Attack20001 final : public BroodingBoss {
 public:
     static void Describe(Schema<Attack20001>& schema)
     {
-        schema.Base<BossAttackBase>().Required("area_toxic", &Attack20001::area_toxic);
+        schema.Base<BroodingBoss>().Required("area_toxic", &Attack20001::area_toxic);
     }
 
     void OnStart() override { CreatePool(area_toxic, 5); }
@@ -45,11 +45,11 @@ private:
 };
 
 /// The pharaoh calls for help, or raises eight skeletons.
-class Attack20002 final : public BossAttackBase {
+class Attack20002 final : public BroodingBoss {
 public:
     static void Describe(Schema<Attack20002>& schema)
     {
-        schema.Base<BossAttackBase>().Required("skeletonPrefab", &Attack20002::skeletonPrefab);
+        schema.Base<BroodingBoss>().Required("skeletonPrefab", &Attack20002::skeletonPrefab);
     }
 
     void OnStart() override { CreatePool(skeletonPrefab, 10); }
@@ -67,9 +67,15 @@ private:
     TemplateRef skeletonPrefab;
 };
 
-class GreatSpider : public Brute {
+/// A spider that lays eggs, and bites as a brute does.
+class GreatSpider : public BroodingBoss {
 public:
-    static void Describe(Schema<GreatSpider>& schema) { schema.Required("eggPrefab", &GreatSpider::eggPrefab); }
+    static void Describe(Schema<GreatSpider>& schema)
+    {
+        schema.Base<BroodingBoss>().Required("eggPrefab", &GreatSpider::eggPrefab);
+    }
+
+    void Attack1() override { Splash(Roll(), 0.1f); }
 
 protected:
     TemplateRef eggPrefab;
@@ -141,7 +147,7 @@ private:
 };
 
 /// The warchief, whose special is a call to arms.
-class Attack20008 final : public BossAttackBase {
+class Attack20008 final : public BroodingBoss {
 public:
     void Attack1() override { Hew(0.2f); }
     void Attack2() override { Hew(0.5f); }
@@ -162,7 +168,7 @@ public:
 };
 
 /// The scorpion, whose special mostly cracks armour.
-class Attack20010 final : public BossAttackBase {
+class Attack20010 final : public BroodingBoss {
 public:
     void Attack1() override { Pinch(Roll() * 2, 0.1f); }
     void Attack2() override { Pinch(Roll(), 0.5f); }

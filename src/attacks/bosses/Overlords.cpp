@@ -39,11 +39,11 @@ public:
 };
 
 /// The dragon, who meets a castle or a tower with nothing but his four skills.
-class Attack13006 final : public BossAttackBase {
+class Attack13006 final : public BroodingBoss {
 public:
     static void Describe(Schema<Attack13006>& schema)
     {
-        schema.Base<BossAttackBase>()
+        schema.Base<BroodingBoss>()
             .Required("arrow_green", &Attack13006::arrow_green)
             .Required("fire_fly", &Attack13006::fire_fly)
             .Required("_bulletFire", &Attack13006::_bulletFire);
@@ -88,6 +88,8 @@ private:
             drop->timeStun = 3;
             drop->toPosition = WithDepth(NavArea::RandomPointNear(Position(), kDropReach, ahead));
             drop->targetLayerMask = boss->targetLayerMask;
+            drop->brood = OwnBrood();
+            drop->broodLimit = broodLimit;
             drop->DoMove();
         }
     }
@@ -106,7 +108,7 @@ private:
 
 /// A boss with one kind of blow, which in a special turn is followed by a skill. After a blow that kills, a skill
 /// that needs the target comes to nothing.
-class BlowThenSkill : public BossAttackBase {
+class BlowThenSkill : public BroodingBoss {
 public:
     void Attack1() final
     {
@@ -128,7 +130,7 @@ class Attack13007 final : public BlowThenSkill {
 public:
     static void Describe(Schema<Attack13007>& schema)
     {
-        schema.Base<BossAttackBase>()
+        schema.Base<BroodingBoss>()
             .Required("area_slow", &Attack13007::area_slow)
             .Required("skillMeteor", &Attack13007::skillMeteor);
     }
@@ -169,7 +171,7 @@ class Attack13016 final : public BlowThenSkill {
 public:
     static void Describe(Schema<Attack13016>& schema)
     {
-        schema.Base<BossAttackBase>()
+        schema.Base<BroodingBoss>()
             .Required("area_toxic", &Attack13016::area_toxic)
             .Required("arrow_green", &Attack13016::arrow_green);
     }
@@ -198,7 +200,7 @@ class Attack13018 final : public BlowThenSkill {
 public:
     static void Describe(Schema<Attack13018>& schema)
     {
-        schema.Base<BossAttackBase>()
+        schema.Base<BroodingBoss>()
             .Required("fire_fly", &Attack13018::fire_fly)
             .Required("push_arrow", &Attack13018::push_arrow);
     }

@@ -151,15 +151,17 @@ protected:
     TemplateRef eggPrefab;
 };
 
-/// The brood spider's special lays an egg in place of a bite, unless the one spot she tries is off the ground.
+/// The brood spider's special lays an egg in place of a bite, for the side that she fights for, unless the one spot
+/// she tries is off the ground.
 class Attack11016 final : public EggLayer {
 public:
     void Attack1() override
     {
         if (!monster->isSpecialAtk || !Foe())
             return Strike(Roll());
-        if (const Vec2 spot = Vec2(Position()) + Random::InsideUnitCircle(); NavArea::PointIsValid(spot))
-            monster->gameManager->PoolSpawnMonster(eggPrefab, WithDepth(spot));
+        const Vec2 spot = Vec2(Position()) + Random::InsideUnitCircle();
+        if (NavArea::PointIsValid(spot) && HasRoomInBrood({}))
+            Adopt(*monster->gameManager->PoolSpawnMonster(eggPrefab, WithDepth(spot))->GetComponent<MonsterBase>());
     }
 };
 
