@@ -21,9 +21,10 @@ std::string Times(int amount)
     return "x" + std::to_string(amount);
 }
 
+/// Every reward that a view names ends with a full stop, alone or in a row.
 std::string Caption(const CardRerward& card)
 {
-    return card.name + " " + Times(card.num);
+    return card.name + " " + Times(card.num) + ".";
 }
 
 Ref<RewardPopup> shownPopup;
@@ -142,7 +143,7 @@ void Dialog_View::InitReward(std::span<const CardRerward> cards)
     std::string line;
     for (const CardRerward& group : Grouped(cards)) {
         PlaceIcon(group.sceneObject);
-        line += Caption(group) + ". ";
+        line += (line.empty() ? "" : " ") + Caption(group);
     }
     CreateTextView(line);
 }
