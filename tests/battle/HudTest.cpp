@@ -135,6 +135,48 @@ TEST_F(Hud, UpgradesStopAtLockedSoldiersAtObjectivesAndAtTheLastLevel)
     EXPECT_EQ(GameStatic::levelCampA, 5);
 }
 
+TEST_F(Hud, AControlThatCannotActSaysWhyInAToast)
+{
+    struct Case {
+        const char* name;
+        ReferenceBattle battle;
+        std::function<void()> refuse;
+        const char* toast;
+    };
+    GameStatic::SkillPrefs.at(0) = {1, 1, 1};
+    const std::vector<Case> cases{
+        {"an upgrade short of gold",
+         {.stage = 10},
+         [this] {
+             GameStatic::SetCurrentGold(0);
+             TapCastle();
+             driver.Press({"OnCickUnlockSummon", "0"});
+         },
+         "Not enough gold"},
+        {"a bag item short of diamonds",
+         {.stage = 10},
+         [this] {
+             GameStatic::SetDiamond(0);
+             driver.Press({"BtnBag.OnClickItemBag"});
+             driver.Press({"BtnItemBag.OnClickItemBag", "", "Item5"});
+         },
+         "Not enough diamond"},
+        {"a castle skill that the objective bans",
+         {.stage = 28, .mode = 3},
+         [this] {
+             driver.Press({"OnClickStartGame"});
+             driver.Wait(1);
+             driver.Press({"BtnSkillMap.OnClickSkill", "0"});
+         },
+         "Can't use skill map in 120 seconds"},
+    };
+    for (const Case& refusal : cases) {
+        Begin(refusal.battle);
+        refusal.refuse();
+        EXPECT_NO_THROW(driver.UntilText(refusal.toast, 1)) << refusal.name;
+    }
+}
+
 TEST_F(Hud, TheHotKeyIsCappedByTheSoldiersThatMayBeUnlockedNotByTheDearerRanks)
 {
     // The sixtieth stage's third star lists three dearer ranks ahead of four allowed soldiers.

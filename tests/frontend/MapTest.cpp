@@ -76,6 +76,7 @@ TEST_F(WorldMap, ModesOpenOneAfterAnother)
         for (const int mode : {1, 2, 3}) {
             Press("OnClickMode" + std::to_string(mode));
             EXPECT_EQ(GameStatic::curStageMode, std::min(mode, highest)) << "level " << level;
+            EXPECT_EQ(Shows("first to unlock this mode"), mode > highest) << "level " << level << ", mode " << mode;
         }
     }
 }
