@@ -177,6 +177,18 @@ TEST_F(Hud, AControlThatCannotActSaysWhyInAToast)
     }
 }
 
+TEST_F(Hud, AResizedWindowKeepsTheViewOnTheLane)
+{
+    Screen::SetWindowSize({960, 640});
+    Begin(10);
+    const float start = Camera::MainView().min.x;
+    Screen::SetWindowSize({1920, 1080});
+    driver.Wait(0.1f);
+    EXPECT_FLOAT_EQ(Screen::Aspect(), 16.0f / 9);
+    EXPECT_NEAR(Camera::MainView().min.x, start, 1e-3);
+    EXPECT_EQ(World::Current().FindFirst<UIManager>()->Object().Size(), Screen::ReferenceSize());
+}
+
 TEST_F(Hud, TheHotKeyIsCappedByTheSoldiersThatMayBeUnlockedNotByTheDearerRanks)
 {
     // The sixtieth stage's third star lists three dearer ranks ahead of four allowed soldiers.

@@ -4,7 +4,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Call.h"
+#include "engine/ui/Canvas.h"
 #include "frontend/FrontendFixture.h"
 #include "frontend/StageRules.h"
 #include "frontend/map/DailyReset.h"
@@ -107,6 +109,23 @@ TEST_F(WorldMap, FollowsTheFingerAsFarAsItsEdge)
     EXPECT_NEAR(Camera::MainView().min.x, 4, 0.05);
     player.Drag({400, 590}, {1200, 590});
     EXPECT_NEAR(Camera::MainView().min.x, 0, 1e-3);
+}
+
+TEST_F(WorldMap, AResizedWindowLaysTheMapOutAgainAtOnce)
+{
+    Screen::SetWindowSize({960, 640});
+    Enter("map");
+    ASSERT_NEAR(Camera::MainView().min.x, 0, 1e-3) << "at the map's left edge";
+
+    Screen::SetWindowSize({1920, 1080});
+    game.Steps();
+    EXPECT_FLOAT_EQ(Screen::Aspect(), 16.0f / 9);
+    EXPECT_NEAR(Camera::MainView().min.x, 0, 1e-3) << "the view stays on the map";
+    for (const Ref<Canvas>& canvas : World::Current().FindAll<Canvas>()) {
+        if (!canvas->IsInWorld() && !canvas->Object().Parent()) {
+            EXPECT_EQ(canvas->Object().Size(), Screen::ReferenceSize()) << canvas->Object().Path();
+        }
+    }
 }
 
 TEST_F(WorldMap, ANewDayResetsTheDailyAchievementsAndBringsAHero)
