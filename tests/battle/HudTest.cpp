@@ -247,6 +247,19 @@ TEST_F(Hud, ASoldierBoughtJustBeforeALossStaysAway)
     EXPECT_EQ(Count(Director().listCampA, "61001"), 0);
 }
 
+TEST_F(Hud, TheResultClosesThePanelsOfTheBattle)
+{
+    Begin(10);
+    driver.Press({"BtnBag.OnClickItemBag"});
+    TapCastle();
+    ASSERT_TRUE(Panel()->IsOpen());
+    Hit(Director()._campA, GameStatic::HpCampA());
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(World::Current().FindNamed("Loss")->IsActive()); }, 10));
+    driver.Wait(1);
+    EXPECT_FALSE(Panel()->IsOpen());
+    EXPECT_TRUE(Driver::FindButtons({"BtnItemBag.OnClickItemBag"}).empty()) << "the bag is shut";
+}
+
 TEST_F(Hud, TheHeroReturnsAfterThirtySecondsOrAtOnceForFiftyDiamonds)
 {
     Begin(1);

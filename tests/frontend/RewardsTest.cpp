@@ -92,18 +92,27 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
 
     Press("OnClickCardOpen", "Card1");
     EXPECT_EQ(souls, before + 1);
+    // The reward view shows its title and its button alone.
+    EXPECT_TRUE(Shows("Your Reward"));
+    EXPECT_FALSE(Shows("Spoils of War"));
+    EXPECT_TRUE(Driver::FindButtons({"OnClickClaimAll", {}, {}}).empty());
     Press("Dialog_View.OnClickExit");
     EXPECT_TRUE(Shows("Watch a video to turn one more card!"));
 
     Press("OnClickCardOpen", "Card2");
     player.UntilText("Open new card successfully!");
-    Press("OnClickOk");
+    EXPECT_TRUE(Driver::FindButtons({"PopupPanel.OnClickOk", {}, {}}).empty()) << "no third window";
     Press("Dialog_View.OnClickExit");
     EXPECT_EQ(souls, before + 2);
 
     EXPECT_TRUE(Shows("Claim the other cards for diamonds, or close."));
+    GameStatic::diamond = 99;
+    Press("OnClickClaimAll");
+    EXPECT_TRUE(Shows("Not enough diamond"));
+    GameStatic::diamond = 250;
     Press("OnClickClaimAll");
     EXPECT_TRUE(Shows("Hero Soul x2."));
+    Press("Dialog_View.OnClickExit");
     EXPECT_TRUE(Shows("Every card is yours!"));
     EXPECT_EQ(souls, before + 4);
     EXPECT_EQ(GameStatic::Diamond(), 150);
@@ -119,7 +128,6 @@ TEST_F(Rewards, ClaimAllInsideTheVideoCardsRevealShowsOneViewAfterTheOther)
 
     Press("OnClickCardOpen", "Card2");
     player.UntilText("Open new card successfully!");
-    player.Press({.operation = "OnClickOk", .argument = {}, .under = {}});
     player.Press({.operation = "OnClickClaimAll", .argument = {}, .under = {}});
     player.Wait(1.5f);
     EXPECT_EQ(World::Current().FindAll<Dialog_View>().size(), 1U);

@@ -35,6 +35,19 @@ void BtnBag::Describe(Schema<BtnBag>& schema)
         .Operation("OnClickItemBag", &BtnBag::OnClickItemBag);
 }
 
+void BtnBag::OnEnable()
+{
+    EventManager::RegisterListener(EventID::GameState::END, *this, [this](const EventParam&) {
+        if (hasActive)
+            OnClickItemBag();
+    });
+}
+
+void BtnBag::OnDisable()
+{
+    EventManager::RemoveListeners(*this);
+}
+
 void BtnBag::OnClickItemBag()
 {
     hasActive = !hasActive;

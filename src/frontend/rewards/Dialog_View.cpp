@@ -52,6 +52,7 @@ void RewardPopup::Describe(Schema<RewardPopup>& schema)
 
 void RewardPopup::OpenDialog()
 {
+    SlidingDialog::CoverOpenDialogs(true);
     shownPopup = this;
     inTurn = true;
     root->SetActive(true);
@@ -69,6 +70,8 @@ void RewardPopup::CloseDialog()
     motion.Kill();
     Tweens::Scale(*this, *root, {0, 0}, kMotionTime).SetEase(Ease::InBack).OnComplete([this] {
         root->SetActive(false);
+        if (waitingPopups.empty())
+            SlidingDialog::CoverOpenDialogs(false);
         Tweens::Fade(*this, *panel, 0, kMotionTime).OnComplete([this] {
             inTurn = false;
             Object().Destroy();
