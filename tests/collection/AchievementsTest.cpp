@@ -103,6 +103,7 @@ TEST_F(Trophies, ClaimingTheLastDailyReachesTheOneForAllOfThem)
     EXPECT_FALSE(Daily(15).Locked());
     TapRow(2);
     EXPECT_TRUE(Daily(15).IsClaimable());
+    Press("Dialog_View.OnClickExit");
     EXPECT_TRUE(Shows("15 / 15"));
 }
 

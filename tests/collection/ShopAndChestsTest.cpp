@@ -94,7 +94,8 @@ protected:
     static std::string Caption(std::string_view path)
     {
         const Ref<SceneObject> text = World::Current().FindNamed("TreasureDialog")->Find(path);
-        return text->IsActive() ? text->GetComponent<Text>()->GetText() : "";
+        // Also while a reward view hides the dialog's body.
+        return text->IsActiveSelf() ? text->GetComponent<Text>()->GetText() : "";
     }
 };
 
