@@ -61,9 +61,31 @@ void CameraManager::OnCreate()
     director->mapObject->navAreaObject->SetActive(true);
 
     mapBounds = map->WorldRect();
-    minX = mapBounds.min.x + view.Size().x / 2;
-    maxX = mapBounds.max.x - view.Size().x / 2;
+    FitBounds();
     director->minimapController->ShowArea(mapBounds);
+}
+
+void CameraManager::FitBounds()
+{
+    const float halfWidth = mainCamera->View().Size().x / 2;
+    minX = mapBounds.min.x + halfWidth;
+    maxX = mapBounds.max.x - halfWidth;
+}
+
+void CameraManager::FitViewFrame()
+{
+    const float share = mainCamera->View().Size().x / mapBounds.Size().x;
+    commView->SetSize({commView->Parent()->Size().x * share, commView->Size().y});
+    MoveViewFrame();
+}
+
+void CameraManager::OnScreenResized()
+{
+    const bool resetToStart = m_ResetCamera.x == minX;
+    FitBounds();
+    m_ResetCamera.x = resetToStart ? minX : Clamp(m_ResetCamera.x, minX, maxX);
+    SetPosition({Clamp(Position().x, minX, maxX), Position().y, Position().z});
+    FitViewFrame();
 }
 
 void CameraManager::OnEnable()
@@ -87,10 +109,7 @@ void CameraManager::OnStart()
     m_ResetCamera = Position();
     for (const TemplateRef item : Items())
         PoolManager::instance()->CreatePool(item, kItemPoolSize);
-
-    const float share = mainCamera->View().Size().x / mapBounds.Size().x;
-    commView->SetSize({commView->Parent()->Size().x * share, commView->Size().y});
-    MoveViewFrame();
+    FitViewFrame();
 }
 
 void CameraManager::ResetCamera()

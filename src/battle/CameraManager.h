@@ -26,6 +26,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    /// Keeps the view on the lane, and the minimap's frame to the view.
+    void OnScreenResized() override;
 
     // The hero ignores the release of a press while one of these is set.
 
@@ -51,6 +53,9 @@ private:
     Routine DropFireball(Vec3 pressed);
     void Drag(Vec2 point);
     void MoveViewFrame();
+    /// The camera's limits, and the width of the minimap's frame, for the view's present width.
+    void FitBounds();
+    void FitViewFrame();
 
     Ref<Camera> mainCamera;
     /// The minimap's frame around the part of the lane that is in view.

@@ -232,8 +232,12 @@ void Dialog_Skill::SetSkillDetail(int idx)
 void Dialog_Skill::SetSkillSelected(int idx)
 {
     SkillPrefs& skill = GameStatic::SkillPrefs.at(idx);
-    if (skill.unlock != 1)
+    if (skill.unlock != 1) {
+        Utils::ShowToast(
+            Localization::Format("soldierUnlockFirst", Localization::Get(KeyOf("skillDialog_txt_NameSkill", idx))),
+            Upgrades::kShortToast);
         return;
+    }
     if (skill.selected == 1) {
         skill.selected = 0;
         return;

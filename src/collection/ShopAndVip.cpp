@@ -1,6 +1,8 @@
 #include "collection/DialogParts.h"
 #include "collection/Upgrades.h"
+#include "core/Utils.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/Clicks.h"
@@ -64,6 +66,8 @@ private:
     {
         if (Upgrades::SpendDiamonds(_itemCost.at(idx)))
             Reward{RewardKind::MapItem, 1, idx}.Grant();
+        else
+            Utils::ShowToast(SystemText("tooFewDiamonds"), Upgrades::kShortToast);
         UpdateItemNum();
     }
 
@@ -102,6 +106,8 @@ private:
             txt_vip_progress->SetText(fmt::format("{} / {}", count, cost));
             img_vip_filled->fillAmount = Clamp(static_cast<float>(count) / static_cast<float>(cost), 0.0f, 1.0f);
             txt_vip_condition->SetText(SystemText(count >= cost ? "vipReady" : "vipShort", level + 1, cost - count));
+            // The counter grows only with purchases, which this game has none of: short of the cost it never acts.
+            btn_upgrade_vip->GetComponent<Button>()->interactable = count >= cost;
         } else {
             img_vip_filled->fillAmount = 1;
             txt_vip_condition->SetText(SystemText("vipHighest"));

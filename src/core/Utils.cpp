@@ -38,11 +38,15 @@ public:
 private:
     static constexpr float kFadeSeconds = 1;
     static constexpr float kFadeOutAfter = 1.2f;
+    /// The box is whole from this share of the text's alpha on, so that what lies under it never shows through a
+    /// text that can be seen.
+    static constexpr float kTextAlphaOverWholeBox = 0.05f;
 
     void SetAlpha(float alpha)
     {
-        imgBG->color = {0, 0, 0, alpha};
-        rim->color.a = alpha;
+        const float box = std::min(alpha / kTextAlphaOverWholeBox, 1.0f);
+        imgBG->color = {0, 0, 0, box};
+        rim->color.a = box;
         txtMessage->color = {1, 1, 1, alpha};
     }
 

@@ -74,6 +74,7 @@ std::string_view Engine::Version()
 void Engine::Step()
 {
     Web::Poll();
+    Ui::FollowWindow();
     Ui::ProcessInput();
     World::Current().Step();
     Audio::Step();

@@ -48,10 +48,15 @@ void Dialog_Loading::ChangeScene(std::string sceneName)
 
 void Dialog_Loading::OnCreate()
 {
+    FitDoors();
+    PrepareLoad(0);
+}
+
+void Dialog_Loading::FitDoors()
+{
     const float stretch = Screen::Width() * BASE_HEIGHT / (Screen::Height() * BASE_WIDTH);
     doorLeft->SetLocalScale({stretch, 1});
     doorRight->SetLocalScale({-stretch, 1});
-    PrepareLoad(0);
 }
 
 void Dialog_Loading::PrepareLoad(int type)

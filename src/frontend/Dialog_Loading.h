@@ -25,8 +25,11 @@ public:
     void LoadOutLogo();
 
     void OnCreate() override;
+    void OnScreenResized() override { FitDoors(); }
 
 private:
+    /// Stretches the doors across the screen's width.
+    void FitDoors();
     void GrowLogo();
     void OpenDoors(Action OnFinish);
 

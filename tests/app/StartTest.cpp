@@ -1,8 +1,16 @@
 #include "dev/Driver.h"
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestGame.h"
+#include "support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace qv {
 namespace {
@@ -59,6 +67,31 @@ TEST(StartTest, DebugLinesReachStandardErrorOnlyWhenAskedFor)
     Log::SetSink(previous);
     EXPECT_EQ(quiet, "[info] a notice\n");
     EXPECT_EQ(talkative, "[debug] a remark\n[info] a notice\n");
+}
+
+TEST(StartTest, TheWindowOpensWithinItsScreenAtTheLargestWideSizeThatFits)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The window loads the system's GL driver and unloads it when it closes, after which the leak checker can no
+    // longer tell whose the driver's allocations were.
+    const __lsan::ScopedDisabler driverAllocations;
+#endif
+    const struct {
+        const char* screen;
+        Rect placement;
+    } cases[]{
+        {"960x640", {{0, 50}, {960, 590}}},
+        {"1280x720", {{0, 0}, {1280, 720}}},
+        {"1920x1200", {{320, 240}, {1600, 960}}},
+    };
+    for (const auto& [screen, placement] : cases) {
+        const VirtualDisplay display(screen);
+        const ScopedEnvironment variable("DISPLAY", display.Name());
+        const ScopedEnvironment driver("SDL_VIDEODRIVER", "x11");
+        const Window window({.title = "test"});
+        EXPECT_EQ(window.Placement().min, placement.min) << screen;
+        EXPECT_EQ(window.Placement().max, placement.max) << screen;
+    }
 }
 
 } // namespace

@@ -97,6 +97,7 @@ TEST_F(ArenaScreensTest, PickersKeepTheTeamLegalAndTheServerGetsIt)
     // The last hero, a locked one and a fourth are refused.
     for (const char* id : {"90001", "90005", "90007", "90002", "90003", "90001"})
         Press("SelectHero", std::string("Hero") + id);
+    EXPECT_TRUE(Shows("A team takes at most 3 heroes"));
     Press("CloseDialog");
 
     Press("OpenSoldierSelection");

@@ -136,6 +136,60 @@ TEST_F(Hud, UpgradesStopAtLockedSoldiersAtObjectivesAndAtTheLastLevel)
     EXPECT_EQ(GameStatic::levelCampA, 5);
 }
 
+TEST_F(Hud, AControlThatCannotActSaysWhyInAToast)
+{
+    struct Case {
+        const char* name;
+        ReferenceBattle battle;
+        std::function<void()> refuse;
+        const char* toast;
+    };
+    GameStatic::SkillPrefs.at(0) = {1, 1, 1};
+    const std::vector<Case> cases{
+        {"an upgrade short of gold",
+         {.stage = 10},
+         [this] {
+             GameStatic::SetCurrentGold(0);
+             TapCastle();
+             driver.Press({"OnCickUnlockSummon", "0"});
+         },
+         "Not enough gold"},
+        {"a bag item short of diamonds",
+         {.stage = 10},
+         [this] {
+             GameStatic::SetDiamond(0);
+             driver.Press({"BtnBag.OnClickItemBag"});
+             driver.Press({"BtnItemBag.OnClickItemBag", "", "Item5"});
+         },
+         "Not enough diamond"},
+        {"a castle skill that the objective bans",
+         {.stage = 28, .mode = 3},
+         [this] {
+             driver.Press({"OnClickStartGame"});
+             driver.Wait(1);
+             driver.Press({"BtnSkillMap.OnClickSkill", "0"});
+         },
+         "Can't use skill map in 120 seconds"},
+    };
+    for (const Case& refusal : cases) {
+        Begin(refusal.battle);
+        refusal.refuse();
+        EXPECT_NO_THROW(driver.UntilText(refusal.toast, 1)) << refusal.name;
+    }
+}
+
+TEST_F(Hud, AResizedWindowKeepsTheViewOnTheLane)
+{
+    Screen::SetWindowSize({960, 640});
+    Begin(10);
+    const float start = Camera::MainView().min.x;
+    Screen::SetWindowSize({1920, 1080});
+    driver.Wait(0.1f);
+    EXPECT_FLOAT_EQ(Screen::Aspect(), 16.0f / 9);
+    EXPECT_NEAR(Camera::MainView().min.x, start, 1e-3);
+    EXPECT_EQ(World::Current().FindFirst<UIManager>()->Object().Size(), Screen::ReferenceSize());
+}
+
 TEST_F(Hud, TheHotKeyIsCappedByTheSoldiersThatMayBeUnlockedNotByTheDearerRanks)
 {
     // The sixtieth stage's third star lists three dearer ranks ahead of four allowed soldiers.
@@ -192,6 +246,19 @@ TEST_F(Hud, ASoldierBoughtJustBeforeALossStaysAway)
     Time::SetScale(1);
     driver.Wait(1);
     EXPECT_EQ(Count(Director().listCampA, "61001"), 0);
+}
+
+TEST_F(Hud, TheResultClosesThePanelsOfTheBattle)
+{
+    Begin(10);
+    driver.Press({"BtnBag.OnClickItemBag"});
+    TapCastle();
+    ASSERT_TRUE(Panel()->IsOpen());
+    Hit(Director()._campA, GameStatic::HpCampA());
+    ASSERT_TRUE(driver.Until([] { return static_cast<bool>(World::Current().FindNamed("Loss")->IsActive()); }, 10));
+    driver.Wait(1);
+    EXPECT_FALSE(Panel()->IsOpen());
+    EXPECT_TRUE(Driver::FindButtons({"BtnItemBag.OnClickItemBag"}).empty()) << "the bag is shut";
 }
 
 TEST_F(Hud, TheHeroReturnsAfterThirtySecondsOrAtOnceForFiftyDiamonds)

@@ -3,6 +3,8 @@
 #include "engine/io/Localization.h"
 #include "engine/ui/ScrollView.h"
 
+#include <regex>
+
 namespace qv {
 namespace {
 
@@ -29,6 +31,8 @@ TEST_F(Trophies, AreReachedAtTheirThresholdForGood)
         EXPECT_EQ(Main(0).Locked(), reached) << kills;
     }
     EXPECT_FALSE(Daily(0).Locked());
+    GameStatic::TrackingEnemiesDestroyed = 78;
+    EXPECT_EQ(Main(0).ProgressText(), "10 / 10");
 
     GameStatic::HeroPrefs[6].m_level = 19;
     EXPECT_EQ(Main(45).ProgressText(), "10 / 10");
@@ -52,6 +56,10 @@ TEST_F(Trophies, TheFurthestComesFirstAndIsClaimedOnce)
     GameStatic::TrackingBossDestroyed = 5;
     Open("OnClickMission");
     EXPECT_TRUE(HasRedDot("Achievements"));
+    const std::regex capitalTimes("^X[0-9]");
+    EXPECT_FALSE(std::ranges::any_of(Driver::VisibleTexts(), [&capitalTimes](Ref<Text> text) {
+        return std::regex_search(text->PlainText(), capitalTimes);
+    }));
     TapRow(1);
     TapRow(0);
     EXPECT_TRUE(Shows(" x10"));
@@ -95,6 +103,7 @@ TEST_F(Trophies, ClaimingTheLastDailyReachesTheOneForAllOfThem)
     EXPECT_FALSE(Daily(15).Locked());
     TapRow(2);
     EXPECT_TRUE(Daily(15).IsClaimable());
+    Press("Dialog_View.OnClickExit");
     EXPECT_TRUE(Shows("15 / 15"));
 }
 

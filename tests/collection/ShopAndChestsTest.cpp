@@ -23,6 +23,7 @@ TEST_F(Shop, SellsWhileTheDiamondsLastInTheLanguageOfTheSystem)
         Choose("OnClickBuyItem", 0);
     EXPECT_EQ(GameStatic::Diamond(), 29);
     EXPECT_TRUE(Shows("Quantity: 2"));
+    EXPECT_TRUE(Shows("Không đủ kim cương"));
     EXPECT_FALSE(Shows("enough"));
 }
 
@@ -36,7 +37,7 @@ TEST_F(Shop, RaisesTheVipLevelOneTapAtATimeAndPaysItsReward)
         EXPECT_EQ(GameStatic::Diamond(), diamonds);
         Press("Dialog_View.OnClickExit");
     }
-    Press("OnClickUpgradeVIP");
+    EXPECT_TRUE(Driver::FindButtons({"OnClickUpgradeVIP", {}, {}}).empty()) << "short of the next level it is disabled";
     EXPECT_EQ(GameStatic::Vip, 2);
     EXPECT_TRUE(Shows("100 / 2500"));
     EXPECT_EQ(GameStatic::DayVIP.Date(), WallClock::Now().Date());
@@ -93,7 +94,8 @@ protected:
     static std::string Caption(std::string_view path)
     {
         const Ref<SceneObject> text = World::Current().FindNamed("TreasureDialog")->Find(path);
-        return text->IsActive() ? text->GetComponent<Text>()->GetText() : "";
+        // Also while a reward view hides the dialog's body.
+        return text->IsActiveSelf() ? text->GetComponent<Text>()->GetText() : "";
     }
 };
 

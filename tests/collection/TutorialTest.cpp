@@ -2,12 +2,17 @@
 #include "dev/AutoPlayer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "frontend/tutorial/Tutorials.h"
+#include "frontend/tutorial/UITutorial.h"
 #include "state/DataManager.h"
 #include "state/GameStatic.h"
 #include "support/TestGame.h"
 
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,8 @@ public:
 
     /// Called after every tap that may have completed a step.
     Action watch = [] {};
+    /// Called with each step's overlay before it is tapped.
+    Action look = [] {};
 
 private:
     void Press(std::string operation, std::string under = {})
@@ -90,6 +97,7 @@ private:
     {
         const ButtonQuery overlay{"UITutorial.OnClick", {}, {}};
         while (hands.Until([&overlay] { return !Driver::FindButtons(overlay).empty(); }, 3)) {
+            look();
             hands.Press(overlay);
             watch();
         }
@@ -133,6 +141,45 @@ TEST(LongTutorial, ItStillFinishesWhenEveryBattleIsLostOnce)
     novice.GoToBattle();
     novice.ReopenBag();
     EXPECT_EQ(StepsDone(), Tutorials::kStepCount);
+}
+
+/// The world rectangles of the titles of the windows on show.
+std::vector<Rect> Titles()
+{
+    std::vector<Rect> titles;
+    World::Current().VisitActive([&titles](SceneObject& object) {
+        if (object.name == "Ribbon" && Ui::IsVisible(object))
+            titles.push_back(object.WorldRect());
+    });
+    return titles;
+}
+
+TEST(LongTutorial, EveryBubbleStaysClearOfTheTitlesAndEveryHighlightOnTheScreen)
+{
+    TestGame game;
+    Novice novice(game);
+    std::set<std::string> looked;
+    novice.look = [&looked] {
+        const Ref<SceneObject> overlay(&World::Current().FindFirst<UITutorial>()->Object());
+        const std::string hint = overlay->Find("Bubble/Hint")->GetComponent<Text>()->PlainText();
+        looked.insert(hint);
+        const Rect screen{Screen::ToWorld({0, 0}), Screen::ToWorld(Screen::Size())};
+        for (const char* part : {"Bubble", "Mask"}) {
+            const Rect place = overlay->Find(part)->WorldRect();
+            EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << part << " of \"" << hint << "\"";
+        }
+        const Rect bubble = overlay->Find("Bubble")->WorldRect();
+        EXPECT_TRUE(std::ranges::none_of(Titles(), [&bubble](const Rect& title) { return title.Overlaps(bubble); }))
+            << "the bubble of \"" << hint << "\" is over a title";
+    };
+    for (int stage = 1; stage < kTutorialStages; ++stage) {
+        ASSERT_NO_FATAL_FAILURE(novice.GoToBattle());
+        ASSERT_NO_FATAL_FAILURE(novice.Win());
+    }
+    novice.GoToBattle();
+    novice.ReopenBag();
+    EXPECT_EQ(StepsDone(), Tutorials::kStepCount);
+    EXPECT_GT(looked.size(), 20U);
 }
 
 /// The save as it is left after each step, both by a game that is killed there and by one that quits.

@@ -273,6 +273,7 @@ TEST_F(CastleSkills, AThirdSelectionEvictsOneOfTheOthers)
     Open("OnClickSkill");
     Choose("OnClickSelect", 2);
     EXPECT_EQ(skills[2].selected, 0);
+    EXPECT_TRUE(Shows("Must unlock Warding Mist first"));
     Choose("OnClickSelect", 0);
     EXPECT_EQ(skills[0].selected, 1);
     EXPECT_EQ(skills[1].selected + skills[3].selected, 1);

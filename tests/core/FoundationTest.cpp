@@ -4,12 +4,15 @@
 #include "core/EventManager.h"
 #include "core/MotionUtils.h"
 #include "core/PoolManager.h"
+#include "core/Utils.h"
 #include "core/WebTime.h"
 #include "core/easing/EaseUtils.h"
 #include "core/easing/ZEasing.h"
 #include "core/easing/ZTween.h"
 #include "engine/net/Web.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "state/GameStatic.h"
 #include "support/TestGame.h"
 
@@ -140,6 +143,26 @@ TEST_F(Foundation, AWebTimeThatDoesNotParseIsAFailureAfterFiveSeconds)
     EXPECT_LT(Run(EzTime::GetServerTime(note)), Time::kStepsPerSecond);
     EXPECT_EQ(GameStatic::myDateTime, DateTime(2030, 3, 14, 10));
     EXPECT_THAT(reports, ElementsAre(false, false, true));
+}
+
+TEST_F(Foundation, AToastKeepsItsTimesAndItsBoxWholeWhileItsTextShows)
+{
+    Utils::ShowToast("Not enough diamond");
+    const Ref<SceneObject> box = World::Current().FindNamed("Box");
+    const Ref<Image> back = box->GetComponent<Image>();
+    const Ref<Text> message = box->Find("Message")->GetComponent<Text>();
+    constexpr int kLifeSteps = 132;
+    int steps = 0;
+    float brightest = 0;
+    for (; box && steps <= kLifeSteps + 1; ++steps, game.Steps()) {
+        brightest = std::max(brightest, message->color.a);
+        if (message->color.a >= 0.05f) {
+            EXPECT_EQ(back->color.a, 1) << "text at " << message->color.a << " after " << steps << " steps";
+        }
+    }
+    // It fades in over 1 s, and out over 1 s from 1.2 s on.
+    EXPECT_EQ(brightest, 1);
+    EXPECT_NEAR(steps, kLifeSteps, 1);
 }
 
 TEST(ColorUtils, HexHasNoAlphaAndIgnoresHighBits)

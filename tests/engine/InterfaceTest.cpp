@@ -162,14 +162,18 @@ TEST_F(Interface, ATextShrinksToFitAndSaysWhenThatIsNotEnough)
     EXPECT_EQ(label->PlainText(), "<color=red>x</color>");
 }
 
-TEST_F(Interface, ASceneKeepsItsShapeBetweenBarsUntilTheNextOne)
+TEST_F(Interface, AResizedWindowScalesTheSceneBetweenBarsUntilTheSceneFollowsIt)
 {
     Screen::SetWindowSize({3000, 1280});
     EXPECT_EQ(Screen::Size(), Vec2(960, 640));
     EXPECT_EQ(Screen::WindowArea().min, Vec2(540, 0));
     EXPECT_EQ(Screen::FromWindow({540, 0}), Vec2(0, 640));
-    Screen::BeginScene();
+    const int scene = Screen::SceneSerial();
+    Ui::FollowWindow();
     EXPECT_EQ(Screen::Size(), Vec2(2276, 1280));
+    EXPECT_EQ(Screen::WindowArea().min, Vec2(362, 0));
+    EXPECT_EQ(page->Size(), Vec2(1138, 640));
+    EXPECT_EQ(Screen::SceneSerial(), scene) << "the scene's pictures are kept";
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Call.h"
+#include "engine/ui/Canvas.h"
 #include "frontend/FrontendFixture.h"
 #include "frontend/StageRules.h"
 #include "frontend/map/DailyReset.h"
@@ -77,6 +79,7 @@ TEST_F(WorldMap, ModesOpenOneAfterAnother)
         for (const int mode : {1, 2, 3}) {
             Press("OnClickMode" + std::to_string(mode));
             EXPECT_EQ(GameStatic::curStageMode, std::min(mode, highest)) << "level " << level;
+            EXPECT_EQ(Shows("first to unlock this mode"), mode > highest) << "level " << level << ", mode " << mode;
         }
     }
 }
@@ -107,6 +110,23 @@ TEST_F(WorldMap, FollowsTheFingerAsFarAsItsEdge)
     EXPECT_NEAR(Camera::MainView().min.x, 4, 0.05);
     player.Drag({400, 590}, {1200, 590});
     EXPECT_NEAR(Camera::MainView().min.x, 0, 1e-3);
+}
+
+TEST_F(WorldMap, AResizedWindowLaysTheMapOutAgainAtOnce)
+{
+    Screen::SetWindowSize({960, 640});
+    Enter("map");
+    ASSERT_NEAR(Camera::MainView().min.x, 0, 1e-3) << "at the map's left edge";
+
+    Screen::SetWindowSize({1920, 1080});
+    game.Steps();
+    EXPECT_FLOAT_EQ(Screen::Aspect(), 16.0f / 9);
+    EXPECT_NEAR(Camera::MainView().min.x, 0, 1e-3) << "the view stays on the map";
+    for (const Ref<Canvas>& canvas : World::Current().FindAll<Canvas>()) {
+        if (!canvas->IsInWorld() && !canvas->Object().Parent()) {
+            EXPECT_EQ(canvas->Object().Size(), Screen::ReferenceSize()) << canvas->Object().Path();
+        }
+    }
 }
 
 TEST_F(WorldMap, ANewDayResetsTheDailyAchievementsAndBringsAHero)

@@ -59,9 +59,14 @@ TEST_F(Rewards, AViewAddsUpEqualCardsAndSkipsEmptySlots)
     const auto diamonds = [](int amount) { return Reward{RewardKind::Diamond, amount}.Card(); };
     Dialog_View::Show(std::vector{diamonds(5), {}, diamonds(7), diamonds(5)});
     player.Wait(1);
-    EXPECT_TRUE(Shows("Diamond x10. Diamond x7. "));
+    EXPECT_TRUE(Shows("Diamond x10. Diamond x7."));
     Press("OnClickExit");
     EXPECT_FALSE(World::Current().FindFirst<Dialog_View>());
+
+    // A single reward is written as each one of a row is.
+    Dialog_View::Show(diamonds(5));
+    player.Wait(1);
+    EXPECT_TRUE(Shows("Diamond x5."));
 }
 
 TEST_F(Rewards, ADealHasFourKindsUnlessItIsAMilestonesFirstWin)
@@ -99,18 +104,27 @@ TEST_F(Rewards, CardsArePaidByTheFreePickAVideoAndClaimAll)
 
     Press("OnClickCardOpen", "Card1");
     EXPECT_EQ(souls, before + 1);
+    // The reward view shows its title and its button alone.
+    EXPECT_TRUE(Shows("Your Reward"));
+    EXPECT_FALSE(Shows("Spoils of War"));
+    EXPECT_TRUE(Driver::FindButtons({"OnClickClaimAll", {}, {}}).empty());
     Press("Dialog_View.OnClickExit");
     EXPECT_TRUE(Shows("Watch a video to turn one more card!"));
 
     Press("OnClickCardOpen", "Card2");
     player.UntilText("Open new card successfully!");
-    Press("OnClickOk");
+    EXPECT_TRUE(Driver::FindButtons({"PopupPanel.OnClickOk", {}, {}}).empty()) << "no third window";
     Press("Dialog_View.OnClickExit");
     EXPECT_EQ(souls, before + 2);
 
     EXPECT_TRUE(Shows("Claim the other cards for diamonds, or close."));
+    GameStatic::diamond = 99;
     Press("OnClickClaimAll");
-    EXPECT_TRUE(Shows("Hero Soul x2. "));
+    EXPECT_TRUE(Shows("Not enough diamond"));
+    GameStatic::diamond = 250;
+    Press("OnClickClaimAll");
+    EXPECT_TRUE(Shows("Hero Soul x2."));
+    Press("Dialog_View.OnClickExit");
     EXPECT_TRUE(Shows("Every card is yours!"));
     EXPECT_EQ(souls, before + 4);
     EXPECT_EQ(GameStatic::Diamond(), 150);
@@ -126,11 +140,10 @@ TEST_F(Rewards, ClaimAllInsideTheVideoCardsRevealShowsOneViewAfterTheOther)
 
     Press("OnClickCardOpen", "Card2");
     player.UntilText("Open new card successfully!");
-    player.Press({.operation = "OnClickOk", .argument = {}, .under = {}});
     player.Press({.operation = "OnClickClaimAll", .argument = {}, .under = {}});
     player.Wait(1.5f);
     EXPECT_EQ(World::Current().FindAll<Dialog_View>().size(), 1U);
-    EXPECT_TRUE(Shows("Hero Soul x2. "));
+    EXPECT_TRUE(Shows("Hero Soul x2."));
     Press("Dialog_View.OnClickExit");
     player.Wait(1.5f);
     EXPECT_EQ(World::Current().FindAll<Dialog_View>().size(), 1U);
@@ -175,7 +188,7 @@ TEST_F(Rewards, AVipOfLevelThreeGetsTheDragonLancer)
     GameStatic::Vip = 3;
     GameStatic::vipExpire = 5;
     SceneWidget::VIPReward(true);
-    player.UntilText("VIP Card x300. Diamond x80. Hero Soul x1. Soldier Soul x20. Zereg x1. ");
+    player.UntilText("VIP Card x300. Diamond x80. Hero Soul x1. Soldier Soul x20. Zereg x1.");
     EXPECT_EQ(GameStatic::Diamond(), 380);
     EXPECT_EQ(GameStatic::HeroPrefs[6].m_unlock, 1);
 }
@@ -192,12 +205,12 @@ TEST_F(Rewards, EachVipLevelPaysItsOwnGift)
         int diamonds, potions, heroSouls, soldierSouls, runes;
         const char* line;
     } cases[] = {
-        {0, 5, true, 300, 0, 0, 0, 0, "VIP Card x300. "},
+        {0, 5, true, 300, 0, 0, 0, 0, "VIP Card x300."},
         {0, 5, false, 0, 0, 0, 0, 0, nullptr},
-        {1, 0, true, 30, 5, 1, 0, 0, "Diamond x30. Hero Soul x1. Skill Potion x5. "},
-        {2, 4, false, 50, 10, 1, 0, 0, "Diamond x50. Hero Soul x1. Skill Potion x10. "},
-        {4, 4, true, 450, 0, 2, 40, 20, "VIP Card x300. Diamond x150. Hero Soul x2. Soldier Soul x40. Runes x20. "},
-        {5, 0, false, 250, 0, 3, 60, 50, "Diamond x250. Hero Soul x3. Soldier Soul x60. Runes x50. "},
+        {1, 0, true, 30, 5, 1, 0, 0, "Diamond x30. Hero Soul x1. Skill Potion x5."},
+        {2, 4, false, 50, 10, 1, 0, 0, "Diamond x50. Hero Soul x1. Skill Potion x10."},
+        {4, 4, true, 450, 0, 2, 40, 20, "VIP Card x300. Diamond x150. Hero Soul x2. Soldier Soul x40. Runes x20."},
+        {5, 0, false, 250, 0, 3, 60, 50, "Diamond x250. Hero Soul x3. Soldier Soul x60. Runes x50."},
     };
     Enter("map");
     player.Wait(1);
@@ -230,7 +243,7 @@ TEST_F(Rewards, AFirstWinOnAMilestoneDealsFourSoulsOfItsHero)
     const int& souls = GameStatic::HeroPrefs[0].m_soul;
     const int before = souls;
     ClaimAllAfterAMilestone();
-    EXPECT_TRUE(Shows("Hero Soul x3. "));
+    EXPECT_TRUE(Shows("Hero Soul x3."));
     EXPECT_EQ(souls, before + 4);
 }
 

@@ -93,13 +93,14 @@ bool SendClose(const std::string& name, pid_t process, Clock::time_point deadlin
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(const std::string& screen)
 {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
         throw std::runtime_error("cannot start Xvfb");
     // Made before the fork, after which only plain system calls are safe.
     const std::string descriptor = std::to_string(ends[1]);
+    const std::string depth = screen + "x24";
     if ((server = fork()) < 0) {
         close(ends[0]);
         close(ends[1]);
@@ -110,7 +111,7 @@ VirtualDisplay::VirtualDisplay()
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", depth.c_str(), "-nolisten", "tcp",
                nullptr);
         _exit(EXIT_FAILURE);
     }

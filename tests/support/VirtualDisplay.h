@@ -10,8 +10,8 @@ namespace qv {
 /// An X server of its own on a free display, without a window manager, for as long as this lives.
 class VirtualDisplay {
 public:
-    /// Throws when the server cannot be started.
-    VirtualDisplay();
+    /// Of one screen of that many pixels, such as "1280x720". Throws when the server cannot be started.
+    explicit VirtualDisplay(const std::string& screen = "1280x720");
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();

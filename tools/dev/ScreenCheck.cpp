@@ -4,8 +4,11 @@
 #include "engine/io/Content.h"
 #include "engine/io/Localization.h"
 #include "engine/render/Figure.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Text.h"
@@ -18,6 +21,8 @@ namespace {
 
 /// In reference pixels.
 constexpr float kSmallestReadableFont = 11;
+/// In screen pixels: two buttons that share less than this either way only touch.
+constexpr float kLeastOverlap = 4;
 
 constexpr std::string_view kGameName = "Qelvarn";
 
@@ -121,6 +126,59 @@ void AddBlank(std::vector<std::string>& flaws, bool (*isBlank)(const Kind&))
     }
 }
 
+bool IsBelow(const SceneObject& object, const SceneObject& above)
+{
+    return object.Parent() && (object.Parent().Get() == &above || IsBelow(*object.Parent(), above));
+}
+
+/// The outermost canvas that holds the object.
+Ref<Canvas> SheetOf(const SceneObject& object)
+{
+    Ref<Canvas> sheet = object.GetComponentInParent<Canvas>();
+    while (sheet && sheet->Object().Parent()) {
+        const Ref<Canvas> outer = sheet->Object().Parent()->GetComponentInParent<Canvas>();
+        if (!outer)
+            break;
+        sheet = outer;
+    }
+    return sheet;
+}
+
+/// Every two buttons on the screen's canvases, each with a look of its own, one of which lies over the other: within
+/// one canvas, or in two windows, whose canvases lie above the scene's own. A window's buttons over those of the scene
+/// are not counted, nor what the world's canvases hold.
+void AddOverlappingButtons(std::vector<std::string>& flaws)
+{
+    std::vector<Ref<Button>> buttons = World::Current().FindAll<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) {
+        const Ref<Canvas> sheet = SheetOf(button->Object());
+        return !button->IsLive() || button->IsPlain() || !Ui::IsVisible(button->Object()) || !sheet ||
+               sheet->IsInWorld();
+    });
+    const auto onScreen = [](const Button& button) {
+        const Rect world = button.Object().WorldRect();
+        return Rect{Screen::FromWorld(world.min), Screen::FromWorld(world.max)};
+    };
+    for (auto first = buttons.begin(); first != buttons.end(); ++first) {
+        for (auto second = std::next(first); second != buttons.end(); ++second) {
+            const SceneObject& one = (*first)->Object();
+            const SceneObject& other = (*second)->Object();
+            if (IsBelow(one, other) || IsBelow(other, one))
+                continue;
+            const Ref<Canvas> oneSheet = SheetOf(one);
+            const Ref<Canvas> otherSheet = SheetOf(other);
+            const bool inWindows = oneSheet && otherSheet && oneSheet->sortingOrder > 0 && otherSheet->sortingOrder > 0;
+            if (oneSheet != otherSheet && !inWindows)
+                continue;
+            const Rect a = onScreen(**first);
+            const Rect b = onScreen(**second);
+            const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+            if (shared.x > kLeastOverlap && shared.y > kLeastOverlap)
+                flaws.push_back(fmt::format("the buttons {} and {} lie over each other", one.Path(), other.Path()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FindScreenFlaws()
@@ -133,6 +191,7 @@ std::vector<std::string> FindScreenFlaws()
     AddBlank<Image>(flaws, [](const Image& image) { return !image.sprite; });
     AddBlank<SpriteRenderer>(flaws, [](const SpriteRenderer& renderer) { return !renderer.sprite; });
     AddBlank<Figure>(flaws, [](const Figure& figure) { return figure.Art().empty(); });
+    AddOverlappingButtons(flaws);
     return flaws;
 }
 

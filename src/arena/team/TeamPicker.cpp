@@ -2,6 +2,7 @@
 
 #include "arena/ArenaSession.h"
 #include "arena/team/ArenaUnits.h"
+#include "core/Utils.h"
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
@@ -119,7 +120,13 @@ public:
     DialogHeroSelectPVPController() : TeamPicker(&TeamFormation::heroFormation) {}
 
 private:
-    bool Admit(const PickerTile&) override { return std::ssize(selected) < kHeroesPerTeam; }
+    bool Admit(const PickerTile&) override
+    {
+        if (std::ssize(selected) < kHeroesPerTeam)
+            return true;
+        Utils::ShowToast(Localization::Format("arenaHeroesFull", std::to_string(kHeroesPerTeam)));
+        return false;
+    }
     bool MayDeselect() const override { return selected.size() > 1; }
 };
 

@@ -4,6 +4,8 @@
 #include "battle/hud/TutorialOffer.h"
 #include "battle/hud/UIManager.h"
 #include "core/EventManager.h"
+#include "core/Utils.h"
+#include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +33,19 @@ void BtnBag::Describe(Schema<BtnBag>& schema)
         .Required("listObject", &BtnBag::listObject)
         .Required("listItems", &BtnBag::listItems)
         .Operation("OnClickItemBag", &BtnBag::OnClickItemBag);
+}
+
+void BtnBag::OnEnable()
+{
+    EventManager::RegisterListener(EventID::GameState::END, *this, [this](const EventParam&) {
+        if (hasActive)
+            OnClickItemBag();
+    });
+}
+
+void BtnBag::OnDisable()
+{
+    EventManager::RemoveListeners(*this);
 }
 
 void BtnBag::OnClickItemBag()
@@ -109,8 +124,10 @@ int& BtnItemBag::Stock() const
 
 bool BtnItemBag::Buy()
 {
-    if (GameStatic::Diamond() < cost)
+    if (GameStatic::Diamond() < cost) {
+        Utils::ShowToast(Localization::Get("tooFewDiamonds"));
         return false;
+    }
     GameStatic::SetDiamond(GameStatic::Diamond() - cost);
     ++Stock();
     UpdateUI();

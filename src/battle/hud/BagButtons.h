@@ -9,7 +9,7 @@ class Image;
 class Text;
 struct EventParam;
 
-/// Folds the list of battle items open and shut.
+/// Folds the list of battle items open and shut; the battle's result shuts it.
 class BtnBag final : public Component {
 public:
     static void Describe(Schema<BtnBag>& schema);
@@ -18,6 +18,8 @@ public:
     void Tutorial33();
 
     void OnLoad() override { openSize = listObject->Size(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Open();

@@ -5,7 +5,9 @@
 #include "battle/hud/UIManager.h"
 #include "core/CoroutineUtils.h"
 #include "core/EventManager.h"
+#include "core/Utils.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -203,8 +205,12 @@ void BtnUnlockSummon::OnGoldValue()
 void BtnUnlockSummon::OnCickUnlockSummon(int summonNational)
 {
     const int level = GameStatic::levelCampA;
-    if (!CanPress() || GameStatic::CurrentGold() < arrCost[level])
+    if (!CanPress())
         return;
+    if (GameStatic::CurrentGold() < arrCost[level]) {
+        Utils::ShowToast(Localization::Get("tooFewGold"));
+        return;
+    }
     GameStatic::SetCurrentGold(GameStatic::CurrentGold() - arrCost[level]);
     arrBtnSummon[level]->InitView(summonNational, arrSummonID[level]);
 

@@ -2,6 +2,7 @@
 
 #include "battle/hud/Cooldown.h"
 #include "battle/hud/TutorialOffer.h"
+#include "core/Utils.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
 #include "missions/BaseMissionType.h"
@@ -87,8 +88,11 @@ void SkillButton::Refresh()
 
 void SkillButton::OnClickSkill(int typeSkill)
 {
-    if (!GameManager::Instance->GetMissionStatus(family.missionKind))
+    if (!GameManager::Instance->GetMissionStatus(family.missionKind)) {
+        if (const BaseMissionType* ban = GameManager::Instance->CurrentObjective(family.missionKind))
+            Utils::ShowToast(ban->longDescription);
         return;
+    }
     isPicked = !isPicked;
     frame->sprite = isPicked ? pressFrame : normalFrame;
     if (!isPicked) {

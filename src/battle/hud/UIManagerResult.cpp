@@ -38,6 +38,8 @@ bool HasCompletedPackage()
 
 void UIManager::OnGameWined(const EventParam& param)
 {
+    // No panel of the battle stays open under its result.
+    EventManager::TriggerEvent(EventID::CampA::CLOSE_UI);
     ctReborn.Stop();
     priceReborn->SetActive(false);
     routineNewTurn.Stop();

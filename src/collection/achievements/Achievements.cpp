@@ -146,7 +146,7 @@ float BaseAchievement::Progress() const
 
 std::string BaseAchievement::ProgressText() const
 {
-    return fmt::format("{} / {}", Count(), _value);
+    return fmt::format("{} / {}", std::min(Count(), _value), _value);
 }
 
 void BaseAchievement::Reward() const

@@ -42,7 +42,7 @@ public:
         txt_name_achievement->SetKey(entry.TitleKey());
         txt_desc_achievement->SetText(Localization::Format(entry.DescriptionKey(), std::to_string(entry.Threshold())));
         ShowOnly(*img_icon_reward, prize.Card().sceneObject);
-        txt_num_reward->SetText(fmt::format("X{}", prize.amount));
+        txt_num_reward->SetText(fmt::format("x{}", prize.amount));
         ShowProgress();
     }
 

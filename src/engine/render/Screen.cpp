@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 
+#include <utility>
+
 namespace qv::Screen {
 namespace {
 
@@ -64,9 +66,14 @@ Vec2 FromWindow(Vec2 pixel)
     return Vec2(pixel.x - area.min.x, area.max.y - pixel.y) * (size / area.Size());
 }
 
+bool FollowWindow()
+{
+    return std::exchange(size, Fitted(Clamp(window.x / window.y, kNarrowest, kWidest))) != size;
+}
+
 void BeginScene()
 {
-    size = Fitted(Clamp(window.x / window.y, kNarrowest, kWidest));
+    FollowWindow();
     ++sceneSerial;
 }
 

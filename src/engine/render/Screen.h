@@ -2,8 +2,9 @@
 
 #include "engine/base/Math.h"
 
-/// The part of the window that shows the game. A scene keeps the size it was loaded with; a window that is resized
-/// meanwhile only scales the picture. Screen points are pixels from the lower left corner.
+/// The part of the window that shows the game: the largest part of it from 3:2 to 16:9, with bars beyond that. A
+/// resized window gives it its new shape at the next FollowWindow, and until then only scales the picture. Screen
+/// points are pixels from the lower left corner.
 namespace qv::Screen {
 
 inline constexpr float kReferenceHeight = 640;
@@ -33,7 +34,9 @@ Rect WindowArea();
 /// The screen point at a pixel of the window, counted from its upper left corner.
 Vec2 FromWindow(Vec2 pixel);
 
-/// To be called between two scenes: takes over the window's size, and lets go of the old scene's pictures.
+/// Takes over the window's shape; true when that has changed the size.
+bool FollowWindow();
+/// To be called between two scenes: takes over the window's shape, and lets go of the old scene's pictures.
 void BeginScene();
 /// Counts the calls of BeginScene.
 int SceneSerial();

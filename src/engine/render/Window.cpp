@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+constexpr glm::ivec2 kLargestFirstSize{1280, 720};
 constexpr const char* kNoDisplay = "there is no display to draw on";
 
 [[noreturn]] void Fail(std::string_view what)
@@ -64,15 +65,43 @@ public:
     ~Video() { SDL_Quit(); }
 };
 
+/// Gives a window that was opened hidden the largest size of the first one's shape that fits the usable part of its
+/// display, frame and all, no smaller than the least, and centres it there.
+void FitToDisplay(SDL_Window* window)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0)
+        return;
+    glm::ivec2 frame{};
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &frame.y, &frame.x) != 0)
+        top = left = frame.x = frame.y = 0;
+    frame += glm::ivec2(left, top);
+    const glm::ivec2 room = glm::ivec2(usable.w, usable.h) - frame;
+    const int width = std::max(
+        std::min({kLargestFirstSize.x, room.x, room.y * kLargestFirstSize.x / kLargestFirstSize.y}), kLeastWidth);
+    const glm::ivec2 size{width, width * kLargestFirstSize.y / kLargestFirstSize.x};
+    SDL_SetWindowSize(window, size.x, size.y);
+    const glm::ivec2 corner = glm::ivec2(usable.x, usable.y) + glm::max((room - size) / 2, 0) + glm::ivec2(left, top);
+    SDL_SetWindowPosition(window, corner.x, corner.y);
+}
+
 SDL_Window* Open(const Window::Options& options)
 {
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const bool fits = options.width <= 0 || options.height <= 0;
+    const glm::ivec2 size = fits ? kLargestFirstSize : glm::ivec2(options.width, options.height);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fits ? SDL_WINDOW_HIDDEN : 0));
     if (!window)
         Fail("cannot open a window");
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    if (fits) {
+        FitToDisplay(window);
+        SDL_ShowWindow(window);
+    }
     return window;
 }
 
@@ -195,6 +224,15 @@ Window::Events Window::Poll(int waitMilliseconds)
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         parts->Handle(event, events);
     return events;
+}
+
+Rect Window::Placement() const
+{
+    glm::ivec2 corner;
+    glm::ivec2 size;
+    SDL_GetWindowPosition(parts->window.get(), &corner.x, &corner.y);
+    SDL_GetWindowSize(parts->window.get(), &size.x, &size.y);
+    return {Vec2(corner), Vec2(corner + size)};
 }
 
 bool Window::IsMinimized() const

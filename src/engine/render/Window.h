@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,8 +14,10 @@ class Window {
 public:
     struct Options {
         std::string title;
-        int width = 1280;
-        int height = 720;
+        /// In points; without them the window takes the largest 16:9 size that fits the screen, up to 1280 x 720, and
+        /// opens within the screen.
+        int width = 0;
+        int height = 0;
         /// Draws the same pixels without a display; for screenshots.
         bool offscreen = false;
     };
@@ -42,6 +46,8 @@ public:
     /// Hands pointer and keys to Input. With nothing to report, it waits up to that long for something.
     Events Poll(int waitMilliseconds = 0);
     bool IsMinimized() const;
+    /// Where it is on its display, in points from the display's upper left corner.
+    Rect Placement() const;
 
     /// Draws the world and shows it. It waits for the display where that is possible, but do not rely on it.
     void Draw();

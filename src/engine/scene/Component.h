@@ -66,6 +66,9 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// For components that survive scene loads, and those of the new scene, before any of them starts.
     virtual void OnSceneLoaded(std::string_view /*scene*/) {}
+    /// The screen has taken another shape, and every screen canvas has been fitted to it; for what lays itself out by
+    /// the screen or the camera's view.
+    virtual void OnScreenResized() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -234,6 +234,11 @@ void World::Broadcast(const std::function<void(Component&)>& hook)
     }
 }
 
+void World::NotifyScreenResized()
+{
+    Broadcast([](Component& component) { component.OnScreenResized(); });
+}
+
 void World::NotifyFocus(bool focused)
 {
     Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });

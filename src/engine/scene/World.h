@@ -60,6 +60,7 @@ public:
     }
     void VisitActive(const std::function<void(SceneObject&)>& visitor) const;
 
+    void NotifyScreenResized();
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     void NotifyQuit();

@@ -13,6 +13,8 @@ public:
 
     /// The operation that content binds to it; may be empty.
     const Call& BoundCall() const { return onClick; }
+    /// Without a pressed or a disabled look, as a card or a whole screen that takes taps.
+    bool IsPlain() const { return plain; }
 
     void OnPress(Vec2) override { pressed = true; }
     void OnRelease() override { pressed = false; }

@@ -41,7 +41,8 @@ void Canvas::OnLoad()
             object.SetLocalScale(object.LocalScale() / kPixelsPerUnit);
         return;
     }
-    if (object.Size() == Vec2() && IsNested())
+    fitsScreen = object.Size() == Vec2() && IsNested();
+    if (fitsScreen)
         object.SetSize(Screen::ReferenceSize());
     screenCanvases.emplace_back(this);
     WatchPlacement();
@@ -73,6 +74,8 @@ void Canvas::OnPlaced()
         // It has been moved below another canvas, whose units are pixels already.
         object.SetLocalScale(Vec2(1));
         object.SetAnchoredPosition({});
+        object.SetSize(Screen::ReferenceSize());
+    } else if (fitsScreen) {
         object.SetSize(Screen::ReferenceSize());
     }
     placing = false;

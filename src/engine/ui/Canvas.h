@@ -33,6 +33,8 @@ private:
     bool IsNested() const;
 
     bool world = false;
+    /// A nested canvas that was given no size of its own takes the screen's.
+    bool fitsScreen = false;
     bool coversView = false;
     bool placing = false;
 };

@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 
 namespace qv {
@@ -102,6 +104,14 @@ bool IsFlat(const Affine& map)
 }
 
 } // namespace
+
+void FollowWindow()
+{
+    if (!Screen::FollowWindow())
+        return;
+    Canvas::FollowCamera();
+    World::Current().NotifyScreenResized();
+}
 
 void ProcessInput()
 {

@@ -6,6 +6,8 @@ namespace qv::Ui {
 
 /// Takes in the step's input and hands it to the controls; once before each World::Step.
 void ProcessInput();
+/// Gives the scene on show the window's shape, as the next scene would have it, when that has changed.
+void FollowWindow();
 
 /// The frontmost object that stops the pointer at a screen point; empty over the bare world. With `below`, only that
 /// object and its descendants count.

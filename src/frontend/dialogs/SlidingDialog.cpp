@@ -1,6 +1,7 @@
 #include "frontend/dialogs/SlidingDialog.h"
 
 #include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "frontend/Clicks.h"
 
@@ -51,6 +52,18 @@ void SlidingDialog::CloseDialog()
         motion = Tweens::Fade(*this, *panel, 0, kMotionTime).OnComplete([this] { Object().SetActive(false); });
         OnClosed();
     });
+}
+
+void SlidingDialog::CoverOpenDialogs(bool covered)
+{
+    for (const Ref<SlidingDialog>& dialog : World::Current().FindAll<SlidingDialog>()) {
+        if (covered && dialog->IsLive() && dialog->root->IsActive() && !dialog->covered) {
+            dialog->covered = true;
+            dialog->root->SetActive(false);
+        } else if (!covered && std::exchange(dialog->covered, false) && !dialog->closing) {
+            dialog->root->SetActive(true);
+        }
+    }
 }
 
 void SlidingDialog::OnClickClose()

@@ -26,6 +26,10 @@ public:
 
     void OnEnable() override { OpenDialog(); }
 
+    /// Hides the body of every open window, or shows it again, so that a window over them shows its title and buttons
+    /// alone. The dimming stays.
+    static void CoverOpenDialogs(bool covered);
+
 protected:
     /// Which parts of the motion go on while the game is paused.
     struct Unscaled {
@@ -55,6 +59,8 @@ private:
     std::optional<Vec2> home;
     Tween motion;
     bool closing = false;
+    /// Its body is hidden under another window.
+    bool covered = false;
 };
 
 } // namespace qv

@@ -1,3 +1,4 @@
+#include "core/Utils.h"
 #include "engine/io/Localization.h"
 #include "engine/render/Figure.h"
 #include "engine/scene/Schema.h"
@@ -9,6 +10,8 @@
 #include "frontend/dialogs/SlidingDialog.h"
 #include "frontend/map/SceneWidget.h"
 #include "state/GameStatic.h"
+
+#include <fmt/format.h>
 
 namespace qv {
 namespace {
@@ -93,10 +96,13 @@ private:
     void OnClickMode()
     {
         PlayClick();
-        if (IsSelectable(mode)) {
-            GameStatic::curStageMode = mode;
-            ShowModes();
+        if (!IsSelectable(mode)) {
+            Utils::ShowToast(
+                Localization::Format("stageModeLocked", Localization::Get(fmt::format("stageMode{}", mode - 1))));
+            return;
         }
+        GameStatic::curStageMode = mode;
+        ShowModes();
     }
 
     void OnClickBattle()

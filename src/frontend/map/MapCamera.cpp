@@ -46,6 +46,11 @@ void MapCamera::OnUpdate()
     MoveTo(origin - (pointer - mainCamera->Position().x));
 }
 
+void MapCamera::OnScreenResized()
+{
+    MoveTo(mainCamera->Position().x);
+}
+
 void MapCamera::MoveTo(float x)
 {
     const float halfWidth = mainCamera->View().Size().x / 2;

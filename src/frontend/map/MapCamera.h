@@ -17,6 +17,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Keeps the view on the map.
+    void OnScreenResized() override;
     void MoveTo(float x);
 
     Ref<Camera> mainCamera;

@@ -1,7 +1,10 @@
 #include "frontend/results/Dialog_GameEnded.h"
 
 #include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
 #include "frontend/Dialog_Loading.h"
+#include "frontend/dialogs/SlidingDialog.h"
+#include "missions/Dialog_Mission.h"
 #include "services/IronManager.h"
 #include "state/DataManager.h"
 #include "state/GameStatic.h"
@@ -31,7 +34,17 @@ public:
 
 void Dialog_GameEnded::Describe(Schema<Dialog_GameEnded>& schema)
 {
-    schema.Operation("OnClickBackMap", &Dialog_GameEnded::OnClickBackMap);
+    schema.Required("root", &Dialog_GameEnded::root).Operation("OnClickBackMap", &Dialog_GameEnded::OnClickBackMap);
+}
+
+void Dialog_GameEnded::OnLateUpdate()
+{
+    const auto isOpen = [](const auto& window) { return window->IsLive(); };
+    const World& world = World::Current();
+    const bool covered = std::ranges::any_of(world.FindAll<SlidingDialog>(), isOpen) ||
+                         std::ranges::any_of(world.FindAll<Dialog_Mission>(), isOpen);
+    if (covered == root->IsActiveSelf())
+        root->SetActive(!covered);
 }
 
 void Dialog_GameEnded::OnClickBackMap()

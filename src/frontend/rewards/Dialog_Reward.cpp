@@ -1,3 +1,4 @@
+#include "core/Utils.h"
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
@@ -18,15 +19,10 @@ constexpr int kClaimAllPrice = 100;
 constexpr float kRevealDelay = 0.6f;
 constexpr float kShuffleMoveTime = 0.5f;
 
-struct Message {
-    std::string_view title;
-    std::string_view text;
-};
-
-void ShowPopup(Message english, Message vietnamese)
+/// In a toast rather than a window of its own, which would stack a third title over the cards and their reward view.
+void Tell(std::string_view english, std::string_view vietnamese)
 {
-    const Message& message = Localization::SystemLanguage() == Language::Vietnamese ? vietnamese : english;
-    Platform::Current().shell.ShowPopup(message.title, message.text, "Ok");
+    Utils::ShowToast(Localization::BySystemLanguage(english, vietnamese));
 }
 
 /// The card game after a victory: one card is free, one more can be had for a video, and the rest for diamonds.
@@ -102,20 +98,17 @@ private:
     {
         AdvertNetwork& network = Platform::Current().secondNetwork;
         if (!network.IsVideoAvailable()) {
-            ShowPopup({"Opps", "Faild to load ads! Please try again later!"},
-                      {"Lỗi", "Không thể nhận video. Xin quay lại sau!"});
+            Tell("Faild to load ads! Please try again later!", "Không thể nhận video. Xin quay lại sau!");
             SetVideoOffers(false);
             return;
         }
         network.ShowVideo(*this, [this, idxCard](AdvertNetwork::Result result) {
             if (result != AdvertNetwork::Result::Completed) {
-                ShowPopup({"Opps", "Not completed Ads! Please try again!"},
-                          {"Lỗi", "Không hoàn thành Video! Xin thử lại!"});
+                Tell("Not completed Ads! Please try again!", "Không hoàn thành Video! Xin thử lại!");
                 SetVideoOffers(false);
                 return;
             }
-            ShowPopup({"Congratulations", "Open new card successfully!"},
-                      {"Chúc mừng", "Bạn có cơ hội nhận thêm phần thuưởng từ một thẻ bài mớ!"});
+            Tell("Open new card successfully!", "Bạn có cơ hội nhận thêm phần thưởng từ một thẻ bài mới!");
             ++GameStatic::TrackingDailyVideoWatched;
             Pick(idxCard);
         });
@@ -142,8 +135,13 @@ private:
     void OnClickClaimAll()
     {
         PlayClick();
-        if (GameStatic::Diamond() < kClaimAllPrice || std::exchange(_canClaimAll, true))
+        if (_canClaimAll)
             return;
+        if (GameStatic::Diamond() < kClaimAllPrice) {
+            Utils::ShowToast(Localization::Get("tooFewDiamonds"));
+            return;
+        }
+        _canClaimAll = true;
         GameStatic::SetDiamond(GameStatic::Diamond() - kClaimAllPrice);
         btnClaimAll->SetActive(false);
         ShowHint();

@@ -21,9 +21,10 @@ std::string Times(int amount)
     return "x" + std::to_string(amount);
 }
 
+/// Every reward that a view names ends with a full stop, alone or in a row.
 std::string Caption(const CardRerward& card)
 {
-    return card.name + " " + Times(card.num);
+    return card.name + " " + Times(card.num) + ".";
 }
 
 Ref<RewardPopup> shownPopup;
@@ -51,6 +52,7 @@ void RewardPopup::Describe(Schema<RewardPopup>& schema)
 
 void RewardPopup::OpenDialog()
 {
+    SlidingDialog::CoverOpenDialogs(true);
     shownPopup = this;
     inTurn = true;
     root->SetActive(true);
@@ -68,6 +70,8 @@ void RewardPopup::CloseDialog()
     motion.Kill();
     Tweens::Scale(*this, *root, {0, 0}, kMotionTime).SetEase(Ease::InBack).OnComplete([this] {
         root->SetActive(false);
+        if (waitingPopups.empty())
+            SlidingDialog::CoverOpenDialogs(false);
         Tweens::Fade(*this, *panel, 0, kMotionTime).OnComplete([this] {
             inTurn = false;
             Object().Destroy();
@@ -142,7 +146,7 @@ void Dialog_View::InitReward(std::span<const CardRerward> cards)
     std::string line;
     for (const CardRerward& group : Grouped(cards)) {
         PlaceIcon(group.sceneObject);
-        line += Caption(group) + ". ";
+        line += (line.empty() ? "" : " ") + Caption(group);
     }
     CreateTextView(line);
 }

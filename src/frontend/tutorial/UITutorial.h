@@ -19,6 +19,8 @@ public:
 
 private:
     void PlaceBubble();
+    /// The titles of the windows on show, in this canvas's pixels.
+    std::vector<Rect> Titles() const;
 
     Ref<Canvas> canvas;
     Ref<SceneObject> mask;

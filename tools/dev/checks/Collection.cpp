@@ -93,7 +93,11 @@ void ExpectBothLanguages(ContentCheck& check, const std::string& key)
                      language == Language::English ? "English" : "Vietnamese");
 }
 
-/// The texts that the dialogs look up by key, in both languages, with a picture for each icon that they name.
+/// Slips of Vietnamese that the dialogs' texts have made before, with what they should say.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kVietnameseSlips{{{"sát thưởng", "sát thương"}}};
+
+/// The texts that the dialogs look up by key, in both languages, with a picture for each icon that they name and none
+/// of the known slips.
 void DialogTexts(ContentCheck& check)
 {
     std::vector<std::string> keys{"skillDialog_txt_Level",
@@ -131,6 +135,11 @@ void DialogTexts(ContentCheck& check)
                 check.Expect(icons.contains((*token)[1].str()),
                              "the text \"{}\" names the icon {}, which has no picture", key, token->str());
         }
+        if (!Localization::Has(key, Language::Vietnamese))
+            continue;
+        for (const auto& [slip, meant] : kVietnameseSlips)
+            check.Expect(Localization::Get(key, Language::Vietnamese).find(slip) == std::string::npos,
+                         "the Vietnamese of \"{}\" says \"{}\" for \"{}\"", key, slip, meant);
     }
 }
 
