@@ -18,6 +18,9 @@ constexpr float kElbowReturn = 0.04f;
 /// In one jostle; slow enough to pass for shuffling feet.
 constexpr float kLongestShuffle = 0.05f;
 constexpr float kJostleMargin = 1.5f;
+/// Those that one pushes aside in a jostle. A throng is drawn well enough by each pushing its nearest neighbours on its
+/// right, and its cost then grows no faster than its number.
+constexpr size_t kMostCrowding = 12;
 
 struct Jostler {
     ElbowRoom* room = nullptr;
@@ -107,12 +110,13 @@ void ElbowRoom::Jostle()
     }
     std::ranges::sort(jostlers, {}, [](const Jostler& jostler) { return jostler.place.x; });
 
-    crowding.resize(jostlers.size());
+    crowding.resize(kMostCrowding);
     for (size_t left = 0; left < jostlers.size(); ++left) {
         // Whether two overlap is a toss of a coin, so those that may are first listed without a branch or a root.
         const float lastX = jostlers[left].place.x + jostlers[left].radius + widest;
         size_t count = 0;
-        for (size_t right = left + 1; right < jostlers.size() && jostlers[right].place.x < lastX; ++right) {
+        for (size_t right = left + 1;
+             right < jostlers.size() && jostlers[right].place.x < lastX && count < kMostCrowding; ++right) {
             crowding[count] = static_cast<uint32_t>(right);
             count += MayOverlap(jostlers[left], jostlers[right]) ? 1 : 0;
         }
