@@ -126,6 +126,18 @@ TEST_F(Timing, DeactivationEndsRoutinesAndOnlyDestructionEndsCalls)
     Steps(60);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(other->Position().x, 0);
+
+    // Cancelled once, it makes calls again, which a second cancelling ends as well; another's calls go on.
+    const Ref<Probe> third = MakeProbe();
+    third->Invoke(0.1f, [&calls] { ++calls; });
+    other->Invoke(0.1f, [&calls] { ++calls; });
+    Steps(60);
+    EXPECT_EQ(calls, 5);
+    other->Invoke(0.1f, [&calls] { calls += 10; });
+    third->Invoke(0.1f, [&calls] { ++calls; });
+    other->CancelCallsAndTweens();
+    Steps(60);
+    EXPECT_EQ(calls, 6);
 }
 
 TEST_F(Timing, ACallMadeInAStepCountsItsDelayFromTheNextOne)

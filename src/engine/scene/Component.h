@@ -81,6 +81,7 @@ private:
     friend class ObjectBuilder;
     friend class RoutineScheduler;
     friend class SceneObject;
+    friend class TweenScheduler;
     friend class World;
 
     /// The phases of a step, in their order.
@@ -105,6 +106,8 @@ private:
     SceneObject* ownObject = nullptr;
     const TypeInfo* typeInfo = nullptr;
     uint32_t routineCount = 0;
+    /// The first of its tweens and delayed calls since they were last cancelled; 0 for none.
+    uint64_t firstTweenSinceCancel = 0;
     /// Its place in the world's table of phases, from its start on.
     uint32_t phaseSlot = kNoPhaseSlot;
     static constexpr uint32_t kNoPhaseSlot = UINT32_MAX;

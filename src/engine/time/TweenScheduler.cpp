@@ -19,6 +19,8 @@ Tween TweenScheduler::Add(Component& owner, Entity& target, std::function<glm::v
     spare.pop_back();
     entry.id = ++lastId;
     entry.owner = &owner;
+    if (owner.firstTweenSinceCancel == 0)
+        owner.firstTweenSinceCancel = entry.id;
     entry.target = target.GetLifetime();
     entry.get = std::move(get);
     entry.set = std::move(set);
@@ -44,11 +46,15 @@ TweenScheduler::Entry* TweenScheduler::Find(uint64_t id)
     return found != entries.end() && (*found)->id == id && (*found)->IsRunning() ? *found : nullptr;
 }
 
-void TweenScheduler::KillAllOf(const Component& owner)
+void TweenScheduler::KillAllOf(Component& owner)
 {
-    for (const auto& entry : entries) {
-        if (entry->owner.GetLifetime() == owner.GetLifetime())
-            entry->ended = true;
+    const uint64_t first = std::exchange(owner.firstTweenSinceCancel, 0);
+    if (first == 0)
+        return;
+    const auto since = std::ranges::lower_bound(entries, first, {}, [](const Entry* entry) { return entry->id; });
+    for (auto entry = since; entry != entries.end(); ++entry) {
+        if ((*entry)->owner.GetLifetime() == owner.GetLifetime())
+            (*entry)->ended = true;
     }
 }
 

@@ -43,7 +43,8 @@ public:
 
     /// Null unless it is running.
     Entry* Find(uint64_t id);
-    void KillAllOf(const Component& owner);
+    /// Reads only the tweens made since the owner's were last cancelled.
+    void KillAllOf(Component& owner);
     static void Complete(Entry& entry);
 
     void Advance();
