@@ -627,8 +627,12 @@ TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
     const auto start = std::chrono::steady_clock::now();
     auto version = GetVersion();
     AwaitByTheClock(version);
+    // However the transport words it (on a busy machine the frozen server's connection may also be reset), it ends
+    // as a failure of the transport, logged, and only after a long wait.
     EXPECT_TRUE(version.Failed());
-    EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: Timeout"));
+    EXPECT_FALSE(version.Malformed());
+    EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: "));
+    EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("HTTP status")));
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     process->Thaw();
 }
