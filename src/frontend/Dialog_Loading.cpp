@@ -2,6 +2,7 @@
 
 #include "core/CoroutineUtils.h"
 #include "core/SoundManager.h"
+#include "engine/render/Preload.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,8 @@ constexpr float kLogoScale = 0.7f;
 constexpr float kLogoDelay = 0.5f;
 constexpr float kLogoGrowTime = 1;
 constexpr float kLogoShrinkTime = 0.5f;
+/// However busy the machine, the doors open after this much waiting for the pictures.
+constexpr auto kLongestWaitForPictures = std::chrono::seconds(20);
 
 } // namespace
 
@@ -89,8 +92,18 @@ void Dialog_Loading::DoLoadOut(Action OnFinish)
 {
     for (const Ref<SceneObject>& part : {_logo, _txtLoading})
         Tweens::Scale(*this, *part, {0, 0}, kLogoShrinkTime).Delay(kLogoDelay).SetEase(Ease::Linear);
-    StartRoutine(CoroutineUtils::WaitSeconds(kLogoDelay + kLogoShrinkTime,
-                                             [this, done = std::move(OnFinish)] { OpenDoors(done); }));
+    StartRoutine(CoroutineUtils::WaitSeconds(
+        kLogoDelay + kLogoShrinkTime, [this, done = std::move(OnFinish)] { StartRoutine(OpenWhenReady(done)); }));
+}
+
+Routine Dialog_Loading::OpenWhenReady(Action OnFinish)
+{
+    // What the scene shows is rasterised behind the doors, also on a busy machine, so that nothing in it is made once
+    // it can be seen: in a battle, once the fight is on.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForPictures;
+    while (ArePicturesPending() && std::chrono::steady_clock::now() < deadline)
+        co_await NextStep();
+    OpenDoors(std::move(OnFinish));
 }
 
 void Dialog_Loading::LoadOutLogo()

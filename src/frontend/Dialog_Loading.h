@@ -28,6 +28,8 @@ public:
 
 private:
     void GrowLogo();
+    /// At once if the scene's pictures are ready, or else as soon as they are.
+    Routine OpenWhenReady(Action OnFinish);
     void OpenDoors(Action OnFinish);
 
     Ref<SceneObject> doorLeft;
