@@ -92,18 +92,19 @@ void Dialog_Loading::DoLoadOut(Action OnFinish)
 {
     for (const Ref<SceneObject>& part : {_logo, _txtLoading})
         Tweens::Scale(*this, *part, {0, 0}, kLogoShrinkTime).Delay(kLogoDelay).SetEase(Ease::Linear);
-    StartRoutine(CoroutineUtils::WaitSeconds(
-        kLogoDelay + kLogoShrinkTime, [this, done = std::move(OnFinish)] { StartRoutine(OpenWhenReady(done)); }));
+    StartRoutine(CoroutineUtils::WaitSeconds(kLogoDelay + kLogoShrinkTime, [this, done = std::move(OnFinish)] {
+        StartRoutine(WhenPicturesAreMade([this, done] { OpenDoors(done); }));
+    }));
 }
 
-Routine Dialog_Loading::OpenWhenReady(Action OnFinish)
+Routine Dialog_Loading::WhenPicturesAreMade(Action then)
 {
-    // What the scene shows is rasterised behind the doors, also on a busy machine, so that nothing in it is made once
-    // it can be seen: in a battle, once the fight is on.
+    // What the scene shows is rasterised behind the curtain, also on a busy machine, so that nothing in it is made once
+    // the curtain is gone: in a battle, once the fight is on.
     const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForPictures;
     while (ArePicturesPending() && std::chrono::steady_clock::now() < deadline)
         co_await NextStep();
-    OpenDoors(std::move(OnFinish));
+    then();
 }
 
 void Dialog_Loading::LoadOutLogo()
@@ -125,10 +126,13 @@ void Dialog_Loading::OpenDoors(Action OnFinish)
         return Tweens::AnchoredMoveX(*this, door, side * kOpenDoorX, kDoorTime).SetEase(Ease::Linear).Unscaled();
     };
     open(*doorLeft, -1);
+    // Also what the doors have uncovered on their way.
     open(*doorRight, 1).OnComplete([this, done = std::move(OnFinish)] {
-        Object().Destroy();
-        if (done)
-            done();
+        StartRoutine(WhenPicturesAreMade([this, done] {
+            Object().Destroy();
+            if (done)
+                done();
+        }));
     });
 }
 
