@@ -50,6 +50,9 @@ void CampAController::OnDisable()
 
 void CampAController::OnStart()
 {
+    // Outside a battle, as on a film strip, it stands alone.
+    if (!GameManager::Instance)
+        return;
     GameManager::Instance->_campA = &Object();
     GameManager::Instance->AddToSoldierContainer(&Object());
 }
@@ -114,8 +117,10 @@ void CampBController::Describe(Schema<CampBController>& schema)
 void CampBController::OnStart()
 {
     isTower = true;
-    GameManager::Instance->_campB = &Object();
-    GameManager::Instance->AddToMonsterContainer(&Object());
+    if (GameManager::Instance) {
+        GameManager::Instance->_campB = &Object();
+        GameManager::Instance->AddToMonsterContainer(&Object());
+    }
     DeActive();
 }
 

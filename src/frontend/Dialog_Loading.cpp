@@ -2,6 +2,7 @@
 
 #include "core/CoroutineUtils.h"
 #include "core/SoundManager.h"
+#include "engine/render/Preload.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,8 @@ constexpr float kLogoScale = 0.7f;
 constexpr float kLogoDelay = 0.5f;
 constexpr float kLogoGrowTime = 1;
 constexpr float kLogoShrinkTime = 0.5f;
+/// However busy the machine, the doors open after this much waiting for the pictures.
+constexpr auto kLongestWaitForPictures = std::chrono::seconds(20);
 
 } // namespace
 
@@ -94,8 +97,19 @@ void Dialog_Loading::DoLoadOut(Action OnFinish)
 {
     for (const Ref<SceneObject>& part : {_logo, _txtLoading})
         Tweens::Scale(*this, *part, {0, 0}, kLogoShrinkTime).Delay(kLogoDelay).SetEase(Ease::Linear);
-    StartRoutine(CoroutineUtils::WaitSeconds(kLogoDelay + kLogoShrinkTime,
-                                             [this, done = std::move(OnFinish)] { OpenDoors(done); }));
+    StartRoutine(CoroutineUtils::WaitSeconds(kLogoDelay + kLogoShrinkTime, [this, done = std::move(OnFinish)] {
+        StartRoutine(WhenPicturesAreMade([this, done] { OpenDoors(done); }));
+    }));
+}
+
+Routine Dialog_Loading::WhenPicturesAreMade(Action then)
+{
+    // What the scene shows is rasterised behind the curtain, also on a busy machine, so that nothing in it is made once
+    // the curtain is gone: in a battle, once the fight is on.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForPictures;
+    while (ArePicturesPending() && std::chrono::steady_clock::now() < deadline)
+        co_await NextStep();
+    then();
 }
 
 void Dialog_Loading::LoadOutLogo()
@@ -117,10 +131,13 @@ void Dialog_Loading::OpenDoors(Action OnFinish)
         return Tweens::AnchoredMoveX(*this, door, side * kOpenDoorX, kDoorTime).SetEase(Ease::Linear).Unscaled();
     };
     open(*doorLeft, -1);
+    // Also what the doors have uncovered on their way.
     open(*doorRight, 1).OnComplete([this, done = std::move(OnFinish)] {
-        Object().Destroy();
-        if (done)
-            done();
+        StartRoutine(WhenPicturesAreMade([this, done] {
+            Object().Destroy();
+            if (done)
+                done();
+        }));
     });
 }
 

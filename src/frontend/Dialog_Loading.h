@@ -19,7 +19,7 @@ public:
     void PrepareLoad(int type);
     /// Shuts the doors, also in a pause, and asks for the scene 2.75 s from now.
     void DoLoadIn(std::string sceneName, Action OnComplete = {});
-    /// Opens the doors and destroys the curtain; `OnFinish` comes after that.
+    /// Opens the doors and destroys the curtain, each once the scene's pictures are made; `OnFinish` comes after that.
     void DoLoadOut(Action OnFinish = {});
     /// Takes the place of PrepareLoad before a closing that must also end a pause.
     void LoadOutLogo();
@@ -31,6 +31,8 @@ private:
     /// Stretches the doors across the screen's width.
     void FitDoors();
     void GrowLogo();
+    /// Calls `then` at once if what the scene has asked for is made, or else as soon as it is.
+    Routine WhenPicturesAreMade(Action then);
     void OpenDoors(Action OnFinish);
 
     Ref<SceneObject> doorLeft;

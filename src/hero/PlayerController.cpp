@@ -79,8 +79,9 @@ void PlayerController::OnStart()
 {
     gameManager = GameManager::Instance;
     cameraManager = CameraManager::Main();
-    // Its effects must run out even while a skill has it out of the scene.
-    effects.RunTimersOn(*gameManager);
+    // Its effects must run out even while a skill has it out of the scene. Outside a battle it never leaves.
+    if (gameManager)
+        effects.RunTimersOn(*gameManager);
     Initialize();
 }
 

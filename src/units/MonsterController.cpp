@@ -219,9 +219,12 @@ void MonsterController::IncreaseDef(float percent, float time)
 {
     if (!effects.Accepts(Status::IncreaseDef))
         return;
-    const Ref<SceneObject> mark = gameManager->addDeffEffect(kDefenceMarkOffset, &Object());
-    mark->SetLocalScale(Vec2(useableHeight));
-    effects.Mark(Status::IncreaseDef, mark);
+    // The battle keeps the marks; outside one, as on a film strip, it hardens unmarked.
+    if (gameManager) {
+        const Ref<SceneObject> mark = gameManager->addDeffEffect(kDefenceMarkOffset, &Object());
+        mark->SetLocalScale(Vec2(useableHeight));
+        effects.Mark(Status::IncreaseDef, mark);
+    }
     const auto added = static_cast<float>(TruncateToInt(percent / 100 * static_cast<float>(armor)));
     effects.Change(Status::IncreaseDef, {{.stat = Stat::Armor, .add = added}});
     effects.Hold(Status::IncreaseDef, time);

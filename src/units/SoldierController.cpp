@@ -65,7 +65,8 @@ int LevelOf(const SoldierController& soldier)
         return soldier.levelPVP;
     const SoldierPrefs* soldierPref = GameStatic::getSoldierPref(static_cast<int>(soldier.selfID));
     const int level = soldierPref ? soldierPref->m_level : 1;
-    const bool raised = !soldier.gameManager->GetMissionStatus(MissionKind::kRaisedSoldierLevel);
+    // Only a battle's objective raises it.
+    const bool raised = soldier.gameManager && !soldier.gameManager->GetMissionStatus(MissionKind::kRaisedSoldierLevel);
     return raised ? std::max(level, kRaisedLevel) : level;
 }
 
@@ -138,7 +139,8 @@ void SoldierController::OnObjectReuse()
     if (!GameStatic::isPVPMode) {
         isHypnotize = false;
         summoners.clear();
-        gameManager->minimapController->AddObjectAToMap(&Object());
+        if (gameManager)
+            gameManager->minimapController->AddObjectAToMap(&Object());
     }
 }
 
@@ -212,6 +214,9 @@ void SoldierController::StandingState()
 void SoldierController::TargetFinding()
 {
     if (hasTarget || isAnimationRunning)
+        return;
+    // Outside a battle, as on a film strip, there is nothing to march on.
+    if (!gameManager)
         return;
     if (!GameStatic::isPVPMode) {
         target = gameManager->_campB;

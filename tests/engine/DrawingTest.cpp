@@ -136,20 +136,51 @@ TEST_F(Drawing, PreloadingFollowsNamedTemplatesAndEndsWithTheScene)
     EXPECT_TRUE(TakePreloads(true).empty());
 }
 
+/// A small window without a display, and a new scene that has a camera.
+struct WindowOnAScene {
+#if defined(__SANITIZE_ADDRESS__)
+    // The window loads the system's GL driver and unloads it when it closes, after which the leak checker can no
+    // longer tell whose the driver's allocations were.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    Window window{{.title = "test", .width = 320, .height = 240, .offscreen = true}};
+
+    WindowOnAScene()
+    {
+        Screen::BeginScene();
+        Instantiate(Read<TemplateRef>(Content::Adopt(R"({"tag": "MainCamera", "Camera": {}})")));
+    }
+};
+
+TEST_F(Drawing, PicturesArePendingFromTheirWishUntilTheWindowHasMadeThemAll)
+{
+    Screen::BeginScene();
+    Preload(SpriteRef::Load("ui/skin#close"));
+    EXPECT_FALSE(ArePicturesPending()) << "without a window nothing is made, and nothing waits for it";
+    WindowOnAScene scene;
+    Window& window = scene.window;
+    window.Prepare();
+    EXPECT_FALSE(ArePicturesPending());
+
+    // Some of these may well still be in the making after the frame that takes them.
+    for (const SpriteRef& piece : SpriteRef::LoadPieces("ui/skin"))
+        Preload(piece);
+    EXPECT_TRUE(ArePicturesPending());
+    constexpr int kMostFrames = 100'000;
+    for (int frame = 0; frame < kMostFrames && ArePicturesPending(); ++frame)
+        window.Prepare();
+    EXPECT_FALSE(ArePicturesPending());
+    EXPECT_EQ(window.Prepare().rasterised, 0) << "it was no longer pending while pictures were still to come";
+}
+
 using Change = std::function<void(SceneObject&)>;
 
 /// What the pictures of a window made of `content` load in the frames after its first, once `change` has been made;
 /// `prepare` comes before the first.
 std::vector<std::string> LoadsAfterTheFirstFrame(const char* content, const Change& prepare, const Change& change)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The window loads the system's GL driver and unloads it when it closes, after which the leak checker can no
-    // longer tell whose the driver's allocations were.
-    const __lsan::ScopedDisabler driverAllocations;
-#endif
-    Window window({.title = "test", .width = 320, .height = 240, .offscreen = true});
-    Screen::BeginScene();
-    Instantiate(Read<TemplateRef>(Content::Adopt(R"({"tag": "MainCamera", "Camera": {}})")));
+    WindowOnAScene scene;
+    Window& window = scene.window;
     const auto screen = Instantiate(Read<TemplateRef>(Content::Adopt(content)));
     prepare(*screen);
     EXPECT_GT(window.Prepare().rasterised, 0);

@@ -622,15 +622,29 @@ class LongServerProcessTest : public ServerProcessTest {};
 
 TEST_F(LongServerProcessTest, ARequestThatIsNeverAnsweredEndsAsATransportError)
 {
+    // A port that is listened on and never served: the system takes the connection and what is sent, and nothing ever
+    // answers. A stopped server would do as well, but in a busy run of the tests one was seen to be gone two seconds
+    // into the wait.
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &local.sin_addr);
+    socklen_t size = sizeof local;
+    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&local), size), 0);
+    ASSERT_EQ(listen(silent, 1), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&local), &size);
+    Settings::Override(Json::Object{{"serverAddress", fmt::format("http://127.0.0.1:{}", ntohs(local.sin_port))}});
+
     const CapturedLog log;
-    process->Freeze();
     const auto start = std::chrono::steady_clock::now();
     auto version = GetVersion();
     AwaitByTheClock(version);
+    // However the transport words it, it ends as a failure of the transport, logged, and only after a long wait.
     EXPECT_TRUE(version.Failed());
-    EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: Timeout"));
+    EXPECT_FALSE(version.Malformed());
+    EXPECT_THAT(log.text, testing::HasSubstr("GetVersion: "));
+    EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("HTTP status")));
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    process->Thaw();
+    close(silent);
 }
 
 TEST_F(ServerProcessTest, KillsAmongFiftyClientsLoseNoAcknowledgedWrite)

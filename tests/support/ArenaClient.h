@@ -8,15 +8,15 @@
 
 namespace qv {
 
-/// Steps until `done` holds. Every request ends within its time-out, so a wait far beyond that, in steps or by the
-/// clock, throws rather than hanging the test.
+/// Steps until `done` holds. Every request ends within its time-out, so a wait far beyond that by the clock throws
+/// rather than hanging the test. Steps are no measure of it: on a busy machine a server can take a million steps of an
+/// empty world to answer.
 inline void StepUntil(TestGame& game, const std::function<bool()>& done)
 {
-    constexpr int kMostSteps = 1'000'000;
     constexpr auto kLongestWait = std::chrono::seconds(120);
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     for (int steps = 0; !done(); ++steps) {
-        if (steps >= kMostSteps || std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error(fmt::format("still waiting after {} steps", steps));
         game.Steps();
     }

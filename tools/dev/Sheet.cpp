@@ -136,7 +136,30 @@ void Run(Engine& engine, float seconds)
         engine.Step();
 }
 
-/// Copies that are started one after another show all the moments in one picture. An interface is shown once.
+/// Whether a stretch of film had figures in it, and whether any of them showed another moment of a clip at its end.
+struct Motion {
+    bool seen = false;
+    bool moved = false;
+};
+
+/// Runs, and tells what the figures that there were at the start did meanwhile.
+Motion RunAndSeeMotion(Engine& engine, float seconds)
+{
+    struct Moment {
+        Ref<Figure> figure;
+        Pose pose;
+
+        bool HasPassed() const { return figure && (figure->pose.clip != pose.clip || figure->pose.time != pose.time); }
+    };
+    std::vector<Moment> before;
+    for (const Ref<Figure>& figure : World::Current().FindAll<Figure>())
+        before.push_back({figure, figure->pose});
+    Run(engine, seconds);
+    return {!before.empty(), std::ranges::any_of(before, &Moment::HasPassed)};
+}
+
+/// Copies that are started one after another show all the moments in one picture. An interface is shown once. Throws
+/// when the figures of anything else stand still.
 void Film(Engine& engine, TemplateRef source, float seconds)
 {
     const bool isInterface = source.Document().Find("Canvas") || source.Document().Find("size");
@@ -153,10 +176,14 @@ void Film(Engine& engine, TemplateRef source, float seconds)
         places.emplace_back(grid.Add(fmt::format("{:.2f}", static_cast<float>(frame) * interval)).Position());
     // Most things stand on their position.
     constexpr Vec2 kFeet{0, -0.6f};
+    Motion motion;
     for (auto place = places.rbegin(); place != places.rend(); ++place) {
         Instantiate(source, Vec3(*place + kFeet, 0))->SetActive(true);
-        Run(engine, interval);
+        const Motion step = RunAndSeeMotion(engine, interval);
+        motion = {motion.seen || step.seen, motion.moved || step.moved};
     }
+    if (motion.seen && !motion.moved)
+        throw std::runtime_error(fmt::format("the figures of {} stand still", source.Name()));
 }
 
 } // namespace

@@ -66,7 +66,9 @@ template <class Side>
 void SideTower<Side>::OnStart()
 {
     this->gameManager = GameManager::Instance;
-    ListOf(*this).emplace_back(&this->Object());
+    // Outside a battle, as on a film strip, there is no side to join.
+    if (this->gameManager)
+        ListOf(*this).emplace_back(&this->Object());
     this->SetPosition(WithDepth(this->Position()));
 }
 

@@ -170,8 +170,10 @@ float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
     for (uint32_t i = 0; i < sameLayer.size(); ++i) {
         const Placed placed = placeOf(sameLayer[i]);
         inTheWay[count] = i;
-        count += static_cast<size_t>((sameLayer[i].order != ownOrder) & (placed.ahead > -placed.room / 2) &
-                                     (placed.ahead < reach + placed.room) & (std::abs(placed.aside) < placed.room));
+        count += static_cast<size_t>(sameLayer[i].order != ownOrder) &
+                 static_cast<size_t>(placed.ahead > -placed.room / 2) &
+                 static_cast<size_t>(placed.ahead < reach + placed.room) &
+                 static_cast<size_t>(std::abs(placed.aside) < placed.room);
     }
     float pressure = 0;
     for (size_t i = 0; i < count; ++i) {

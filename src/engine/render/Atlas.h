@@ -56,6 +56,8 @@ public:
     /// Rasterises what has been asked for, on all processors, and tells how many pictures it has stored. What is not
     /// done by the deadline goes on in the background, for a later call to store.
     int Fulfil(std::optional<Deadline> deadline);
+    /// Whether anything that has been asked for is still to be rasterised or stored.
+    bool IsBusy() const { return batch || !requests.empty(); }
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;

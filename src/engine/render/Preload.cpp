@@ -18,6 +18,9 @@ struct Wishes {
     std::set<const Json*> searched;
     size_t documentsSearched = 0;
     size_t spritesTaken = 0;
+    /// Whether a renderer takes what is asked for, and has not yet made all it has taken.
+    bool drawn = false;
+    bool rasterising = false;
 };
 
 Wishes& CurrentWishes()
@@ -75,6 +78,7 @@ void Preload(const SpriteRef& sprite)
 std::vector<PreloadedSprite> TakePreloads(bool again)
 {
     Wishes& wishes = CurrentWishes();
+    wishes.drawn = true;
     while (wishes.documentsSearched < wishes.documents.size()) {
         const Json* document = wishes.documents[wishes.documentsSearched++];
         if (wishes.searched.insert(document).second)
@@ -82,6 +86,19 @@ std::vector<PreloadedSprite> TakePreloads(bool again)
     }
     const size_t taken = std::exchange(wishes.spritesTaken, wishes.sprites.size());
     return {wishes.sprites.begin() + static_cast<ptrdiff_t>(again ? 0 : taken), wishes.sprites.end()};
+}
+
+bool ArePicturesPending()
+{
+    const Wishes& wishes = CurrentWishes();
+    const bool untaken =
+        wishes.documentsSearched < wishes.documents.size() || wishes.spritesTaken < wishes.sprites.size();
+    return wishes.drawn && (wishes.rasterising || untaken);
+}
+
+void SetPicturesPending(bool pending)
+{
+    CurrentWishes().rasterising = pending;
 }
 
 } // namespace qv

@@ -23,4 +23,10 @@ struct PreloadedSprite {
 /// For the renderer: what this scene has asked for since the last call, or with `again` all it has asked for.
 std::vector<PreloadedSprite> TakePreloads(bool again);
 
+/// Whether the window is still rasterising what the scene shows or has asked for; never without a window. A curtain
+/// waits for it, so that nothing is made once the scene is seen.
+bool ArePicturesPending();
+/// For the renderer, at the end of each frame that it prepares.
+void SetPicturesPending(bool pending);
+
 } // namespace qv

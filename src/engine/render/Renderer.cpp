@@ -50,6 +50,7 @@ Window::FrameStats Renderer::Prepare(Vec2 pixels, bool complete)
         stats.rasterised += made;
         PaintAll(&mesh, pixels);
     }
+    SetPicturesPending(atlas.IsBusy());
     // A scene's pictures pass through far more memory than the game needs afterwards.
     if (afresh)
         malloc_trim(0);
