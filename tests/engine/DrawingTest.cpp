@@ -229,5 +229,31 @@ TEST_F(Drawing, AnImageSwitchedToAnAlternativeRasterisesNothing)
                 testing::IsEmpty());
 }
 
+TEST_F(Drawing, APictureStillChangingSizeWhenAnotherIsMadeRasterisesNothing)
+{
+    // The frame in which the other picture comes is painted again, and the card has not stopped in it: it would need
+    // a smaller picture if it had.
+    WindowOnAScene scene;
+    Window& window = scene.window;
+    const auto screen = Instantiate(Read<TemplateRef>(Content::Adopt(R"({"Canvas": {}, "children": {
+        "Card": {"Image": {"sprite": "ui/skin#clear"}}, "Later": {"size": 100, "Image": {}}}})")));
+    window.Prepare();
+
+    std::vector<std::string> loads;
+    Loads::listener = [&loads](std::string_view work, std::string_view name) {
+        loads.push_back(fmt::format("{} {}", work, name));
+    };
+    screen->Find("Later")->GetComponent<Image>()->sprite = SpriteRef::Load("ui/skin#close");
+    constexpr int kMostFrames = 100'000;
+    constexpr std::array kGrowth{0.6f, 0.65f};
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        screen->Find("Card")->SetLocalScale(Vec2(kGrowth.at(static_cast<size_t>(frame) % kGrowth.size())));
+        if (window.Prepare().rasterised > 0)
+            break;
+    }
+    Loads::listener = {};
+    EXPECT_THAT(loads, ElementsAre("rasterised ui/skin#close"));
+}
+
 } // namespace
 } // namespace qv

@@ -31,8 +31,8 @@ bool IsSameClip(const std::optional<Rect>& a, const std::optional<Rect>& b)
 
 } // namespace
 
-Painter::Painter(Atlas& pictures, Mesh* target, const Rect& view, Vec2 pixels)
-    : atlas(pictures), mesh(target), screen{{}, pixels}
+Painter::Painter(Atlas& pictures, Mesh* target, const Rect& view, Vec2 pixels, uint32_t frame)
+    : atlas(pictures), mesh(target), frame(frame), screen{{}, pixels}
 {
     const Vec2 zoom = pixels / view.Size();
     worldToPixels = {{zoom.x, 0}, {0, -zoom.y}, {-view.min.x * zoom.x, view.max.y * zoom.y}};
@@ -60,10 +60,16 @@ void Painter::Paint(const DrawList::Item& item)
 
     const float stretch = std::max(Distance({}, toWorld.x), Distance({}, toWorld.y));
     scale = stretch * PixelSize() * worldToPixels.x.x * Screen::kReferenceHeight / screen.max.y;
-    constexpr float kNoticeable = 1e-3f;
-    resting =
-        scale >= kLeastRestingScale && (visual.drawnScale < 0 || std::abs(visual.drawnScale - scale) < kNoticeable);
-    visual.drawnScale = scale;
+    // Painted again in the same frame, what is on its way would look as if it had stopped, and would be given the
+    // exact picture for a size that it is only passing through.
+    if (visual.drawnInFrame != frame) {
+        constexpr float kNoticeable = 1e-3f;
+        visual.drawnAtRest =
+            scale >= kLeastRestingScale && (visual.drawnScale < 0 || std::abs(visual.drawnScale - scale) < kNoticeable);
+        visual.drawnScale = scale;
+        visual.drawnInFrame = frame;
+    }
+    resting = visual.drawnAtRest;
     ownLevel = LevelFor(scale);
     Guarded(visual, [&] { visual.Draw(*this); });
 }

@@ -39,8 +39,9 @@ struct Mesh {
 /// or none, so that the frame can be painted again once all of them have been made together.
 class Painter {
 public:
-    /// `view` is the part of the world that fills `pixels`. Without a mesh it only asks for the pictures.
-    Painter(Atlas& pictures, Mesh* target, const Rect& view, Vec2 pixels);
+    /// `view` is the part of the world that fills `pixels`. Without a mesh it only asks for the pictures. `frame`
+    /// counts the frames: nothing moves while one is painted again, so only its first painting tells what is at rest.
+    Painter(Atlas& pictures, Mesh* target, const Rect& view, Vec2 pixels, uint32_t frame);
 
     void Paint(const DrawList::Item& item);
 
@@ -77,6 +78,7 @@ private:
 
     Atlas& atlas;
     Mesh* mesh;
+    uint32_t frame;
     Affine worldToPixels;
     Rect screen;
 

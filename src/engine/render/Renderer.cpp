@@ -38,6 +38,7 @@ Window::FrameStats Renderer::Prepare(Vec2 pixels, bool complete)
 {
     const Stopwatch stopwatch;
     Window::FrameStats stats;
+    ++frame;
     const bool afresh = RenewAtlas(pixels.y / Screen::kReferenceHeight);
     Preload(afresh, pixels);
     list.Collect();
@@ -89,7 +90,7 @@ void Renderer::Preload(bool afresh, Vec2 pixels)
 
 void Renderer::PaintAll(Mesh* target, Vec2 pixels)
 {
-    Painter painter(atlas, target, Camera::MainView(), pixels);
+    Painter painter(atlas, target, Camera::MainView(), pixels, frame);
     for (size_t i = 0; i < list.size(); ++i) {
         list.PrefetchAfter(i);
         painter.Paint(list[i]);

@@ -31,6 +31,8 @@ private:
     std::optional<int> sceneSerial;
     float lastDensity = 0;
     int framesAtDensity = 0;
+    /// Counts the frames that have been prepared, from 1.
+    uint32_t frame = 0;
 };
 
 } // namespace qv

@@ -29,8 +29,11 @@ private:
     friend class DrawList;
     friend class Painter;
 
-    /// Tells the painter whether it is growing or shrinking; negative until it has been drawn.
+    /// Tells the painter whether it is growing or shrinking: its scale in the last frame that drew it, negative until
+    /// then, and whether it was at rest in that frame, which holds however often that frame is painted.
     float drawnScale = -1;
+    uint32_t drawnInFrame = 0;
+    bool drawnAtRest = true;
     /// Its place in the last list that sorted it, and which sorting that was: where to look for it first next time.
     uint32_t sortedPlace = 0;
     uint32_t sortedBy = 0;
