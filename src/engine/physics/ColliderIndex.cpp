@@ -79,7 +79,7 @@ void ColliderIndex::File(Collider& collider)
     order.edges.push_back({0, collider.filedSlot});
     order.stale = true;
     ByPosition& positions = byPosition[collider.filedLayer.Index()];
-    positions.entries.push_back({0, collider.filedSlot});
+    positions.entries.push_back({{}, 0, collider.filedSlot});
     positions.stale = true;
 }
 
@@ -129,7 +129,7 @@ const ColliderIndex::ByPosition& ColliderIndex::SortedByPosition(size_t layer) c
     const std::vector<Box>& boxes = layers[layer];
     order.widest = 0;
     for (ByPosition::Entry& entry : order.entries) {
-        const Box& box = boxes[entry.slot];
+        const Box& box = entry.box = boxes[entry.slot];
         entry.x = std::isnan(box.origin.x) ? std::numeric_limits<float>::infinity() : box.origin.x;
         // A box whose edge is not a number touches nothing.
         order.widest = std::max({order.widest, box.origin.x - box.bounds.min.x, box.bounds.max.x - box.origin.x});

@@ -80,14 +80,13 @@ public:
         return false;
     }
 
-    /// Calls `visit(box, slot)` for the boxes of `layer` that may reach across to within `reach` of `x`, nearest to
-    /// it first by their objects' positions across, until it returns false. `slot` is the box's place in the order of
-    /// the layer.
+    /// Calls `visit(box, slot, across)` for the boxes of `layer` that may reach across to within `reach` of `x`,
+    /// nearest to it first by their objects' positions, `across` from it, until it returns false. `slot` is the box's
+    /// place in the order of the layer.
     template <class F>
     void ForEachOutward(size_t layer, float x, float reach, F visit) const
     {
         const ByPosition& order = SortedByPosition(layer);
-        const std::vector<Box>& boxes = layers[layer];
         // Past this, a box's own width cannot bring it within reach; a little more than the sum, as that is rounded.
         const float limit = (reach + order.widest) * (1 + 0x1p-20f) + std::abs(x) * 0x1p-20f;
         const std::vector<ByPosition::Entry>& entries = order.entries;
@@ -103,8 +102,8 @@ public:
             const float across = rightward ? toRight : toLeft;
             if (!(across <= limit))
                 return;
-            const uint32_t slot = rightward ? entries[right++].slot : entries[--left].slot;
-            if (!visit(boxes[slot], slot, across))
+            const ByPosition::Entry& entry = rightward ? entries[right++] : entries[--left];
+            if (!visit(entry.box, entry.slot, across))
                 return;
         }
     }
@@ -134,9 +133,12 @@ private:
 
     const FromLeft& SortedFromLeft(size_t layer) const;
 
-    /// A layer's boxes ordered by their objects' positions across, those that are not a number last.
+    /// Copies of a layer's boxes, ordered by their objects' positions across, those that are not a number last; read
+    /// side by side in memory, as a search reads many.
     struct ByPosition {
         struct Entry {
+            Box box;
+            /// Its origin's, or infinity for one that is not a number.
             float x = 0;
             uint32_t slot = 0;
         };
