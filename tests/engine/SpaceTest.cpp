@@ -257,5 +257,44 @@ TEST_F(Space, TwoAgentsOfALayerOnOneSpotStepApartTheEarlierToTheRight)
     EXPECT_EQ(between->Position().y, 0) << "an agent of another layer is in no one's way";
 }
 
+TEST_F(Space, AnAgentStepsAsideFromANeighbourAheadOfItWhicheverWayItWalks)
+{
+    const auto agent = [](Vec2 at, std::optional<Vec2> destination) {
+        const auto object = Make(R"({"layer": "Monster_Layer",
+                                     "NavAgent": {"maxSpeed": 1, "bodyRadius": 0.3, "lookAheadDistance": 1}})");
+        object->SetPosition({at, 0});
+        if (destination)
+            object->GetComponent<NavAgent>()->SetDestination(*destination);
+        return object;
+    };
+    // Far out of everyone's way, but many, so that the search for neighbours has narrow columns to read.
+    for (int i = 0; i < 80; ++i)
+        agent({static_cast<float>(i) / 4 - 10, 40}, std::nullopt);
+    struct Case {
+        Vec2 heading;
+        /// Where the one that stands is, ahead of the walker and to its left.
+        float ahead;
+        float aside;
+        /// Whether the walker ends up on its right.
+        bool stepsAside;
+    };
+    for (const Case& test :
+         {Case{{1, 0}, 0.9f, 0.1f, true}, Case{{-1, 0}, 0.9f, 0.1f, true}, Case{{0, 1}, 0.9f, 0.1f, true},
+          Case{{0, -1}, 1.5f, 0.5f, true}, Case{{0.6f, 0.8f}, 1.2f, -0.5f, true}, Case{{1, 0}, 1.65f, 0.1f, false},
+          Case{{0, 1}, 0.9f, 0.65f, false}}) {
+        const Vec2 left{-test.heading.y, test.heading.x};
+        const auto walker = agent({}, test.heading * 5.0f);
+        const auto stander = agent(test.heading * test.ahead + left * test.aside, std::nullopt);
+        Steps(2);
+        const float aside = glm::dot(Vec2(walker->Position()), left);
+        EXPECT_EQ(aside * std::copysign(1.0f, test.aside) < 0, test.stepsAside)
+            << "walking to " << test.heading.x << ", " << test.heading.y << " by one " << test.ahead << " ahead and "
+            << test.aside << " aside";
+        walker->Destroy();
+        stander->Destroy();
+        Steps(1);
+    }
+}
+
 } // namespace
 } // namespace qv
