@@ -268,8 +268,8 @@ TEST_F(Space, AnAgentStepsAsideFromANeighbourAheadOfItWhicheverWayItWalks)
         return object;
     };
     // Far out of everyone's way, but many, so that the search for neighbours has narrow columns to read.
-    for (int i = 0; i < 80; ++i)
-        agent({static_cast<float>(i) / 4 - 10, 40}, std::nullopt);
+    for (int i = 0; i < 300; ++i)
+        agent({static_cast<float>(i) / 15 - 10, 40}, std::nullopt);
     struct Case {
         Vec2 heading;
         /// Where the one that stands is, ahead of the walker and to its left.

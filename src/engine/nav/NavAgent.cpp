@@ -37,8 +37,8 @@ struct Neighbours {
         uint32_t place = 0;
     };
     std::vector<Neighbour> inOrder;
-    /// From the leftmost column on. Those whose place across is not a finite number are in none, as they are in no
-    /// one's way.
+    /// From the leftmost column on, or none when there are few. Those whose place across is not a finite number are
+    /// in none, as they are in no one's way.
     std::vector<InColumn> inColumns;
     /// Where each column begins in `inColumns`, and where the last ends.
     std::vector<uint32_t> columnStarts;
@@ -48,7 +48,7 @@ struct Neighbours {
     size_t lastColumn = 0;
     /// The largest radius among them.
     float widest = 0;
-    bool sorted = false;
+    bool columnsMade = false;
 
     /// That of a place across from `leftmost` to `rightmost`; only more to the right for a place more to the right.
     size_t ColumnOf(float x) const
@@ -56,7 +56,16 @@ struct Neighbours {
         return columnWidth > 0 ? std::min(static_cast<size_t>((x - leftmost) / columnWidth), lastColumn) : 0;
     }
 
-    void Sort();
+    void PutInColumns();
+
+    /// The range of `inColumns` of the columns from one place across to another.
+    std::pair<uint32_t, uint32_t> Across(std::pair<float, float> range) const
+    {
+        if (inColumns.empty() || range.second < leftmost || range.first > rightmost)
+            return {0, 0};
+        return {columnStarts[ColumnOf(std::max(range.first, leftmost))],
+                columnStarts[ColumnOf(std::min(range.second, rightmost)) + 1]};
+    }
 };
 std::array<Neighbours, Layer::kCount> neighbours;
 int64_t neighboursStep = -1;
@@ -64,15 +73,19 @@ int64_t neighboursStep = -1;
 uint64_t neighboursTaken = 0;
 /// About a third of the room that two figures want; a column is at least as wide, and no more of them than neighbours.
 constexpr float kNarrowestColumn = 0.125f;
+/// Up to this many in a layer, an agent that looks reads them all, which costs less than putting them in columns.
+constexpr size_t kFewestInColumns = 256;
 
-void Neighbours::Sort()
+void Neighbours::PutInColumns()
 {
-    sorted = true;
+    columnsMade = true;
     inColumns.clear();
     columnStarts.clear();
     leftmost = std::numeric_limits<float>::infinity();
     rightmost = -std::numeric_limits<float>::infinity();
     widest = 0;
+    if (inOrder.size() <= kFewestInColumns)
+        return;
     size_t placed = 0;
     for (const Neighbour& neighbour : inOrder) {
         widest = std::max(widest, neighbour.radius);
@@ -108,9 +121,31 @@ void Neighbours::Sort()
     columnStarts.pop_back();
 }
 
-/// One bit for each place in a layer's `inOrder`, set for those in the way of the agent that looks.
-std::vector<uint64_t> inTheWay;
+/// The places in its layer's `inOrder` of those in the way of the agent that looks, and when it reads them in columns a
+/// bit for each place, set for those.
+std::vector<uint32_t> inTheWay;
+std::vector<uint64_t> marked;
 constexpr uint32_t kPlacesPerWord = 64;
+
+/// The way of an agent is a rectangle ahead of it, as long as its reach and as wide as the room that it and the widest
+/// neighbour want; a neighbour can be in it only as far across as its corners, and a little more, since the tests of
+/// the way are rounded. Without a finite position or heading, anywhere across.
+std::pair<float, float> WayAcross(Vec2 position, Vec2 heading, float reach, float room)
+{
+    const float margin = std::abs(reach + 2 * room) * 0x1p-16f + std::abs(position.x) * 0x1p-20f;
+    if (!std::isfinite(position.x) || !std::isfinite(margin) || !std::isfinite(heading.x) || !std::isfinite(heading.y))
+        return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    float from = position.x;
+    float to = position.x;
+    for (const float ahead : {-room / 2, reach + room}) {
+        for (const float aside : {-room, room}) {
+            const float x = position.x + heading.x * ahead - heading.y * aside;
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+    }
+    return {from - margin, to + margin};
+}
 
 /// A neighbour as the agent that looks sees it: the room that the two want, and how far it is ahead and to the left.
 struct Placed {
@@ -228,12 +263,16 @@ float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
         ++neighboursTaken;
         for (Neighbours& layer : neighbours) {
             layer.inOrder.clear();
-            layer.sorted = false;
+            layer.columnsMade = false;
         }
         for (uint32_t order = 0; order < agents.size(); ++order) {
             // Each agent and its object lie apart in memory; each fetch needs the one before it.
-            if (order + kAgentAhead < agents.size())
-                __builtin_prefetch(agents[order + kAgentAhead]);
+            if (order + kAgentAhead < agents.size()) {
+                const NavAgent* ahead = agents[order + kAgentAhead];
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->avoidRadius);
+                __builtin_prefetch(&ahead->neighboursTakenAt);
+            }
             if (order + kObjectAhead < agents.size())
                 agents[order + kObjectAhead]->Object().PrefetchPlace();
             NavAgent& agent = *agents[order];
@@ -243,8 +282,8 @@ float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
         }
     }
     Neighbours& sameLayer = neighbours[Object().GetLayer().Index()];
-    if (!sameLayer.sorted)
-        sameLayer.Sort();
+    if (!sameLayer.columnsMade)
+        sameLayer.PutInColumns();
 
     const Vec2 left = LeftOf(heading);
     const float radius = Radius();
@@ -256,50 +295,42 @@ float NavAgent::SidestepOfNeighbours(Vec2 position, Vec2 heading) const
         return Placed{radius + other.radius, glm::dot(offset, heading), glm::dot(offset, left)};
     };
 
-    // The way is a rectangle ahead, as long as the reach and as wide as the room that the widest neighbour wants; a
-    // neighbour can be in it only as far across as its corners, and a little more, since the tests below are rounded.
-    const float widestRoom = radius + sameLayer.widest;
-    float fromX = -std::numeric_limits<float>::infinity();
-    float toX = std::numeric_limits<float>::infinity();
-    const float margin = std::abs(reach + 2 * widestRoom) * 0x1p-16f + std::abs(position.x) * 0x1p-20f;
-    if (std::isfinite(position.x) && std::isfinite(margin) && std::isfinite(heading.x) && std::isfinite(heading.y)) {
-        fromX = toX = position.x;
-        for (const float ahead : {-widestRoom / 2, reach + widestRoom}) {
-            for (const float aside : {-widestRoom, widestRoom}) {
-                const float x = position.x + heading.x * ahead + left.x * aside;
-                fromX = std::min(fromX, x);
-                toX = std::max(toX, x);
-            }
+    // Most are out of the way, each by a test that could go either way, so those in it are first listed without a
+    // branch.
+    const auto isInTheWay = [&](const Neighbour& neighbour) {
+        const Placed placed = placeOf(neighbour);
+        return static_cast<uint32_t>(neighbour.order != ownOrder) &
+               static_cast<uint32_t>(placed.ahead > -placed.room / 2) &
+               static_cast<uint32_t>(placed.ahead < reach + placed.room) &
+               static_cast<uint32_t>(std::abs(placed.aside) < placed.room);
+    };
+    inTheWay.resize(sameLayer.inOrder.size());
+    size_t count = 0;
+    if (sameLayer.inColumns.empty()) {
+        for (uint32_t place = 0; place < sameLayer.inOrder.size(); ++place) {
+            inTheWay[count] = place;
+            count += isInTheWay(sameLayer.inOrder[place]);
         }
-        fromX -= margin;
-        toX += margin;
-    }
-
-    // Most in reach across are out of the way, each by a test that could go either way, so those in it are first
-    // marked without a branch, then taken in their order.
-    inTheWay.assign((sameLayer.inOrder.size() + kPlacesPerWord - 1) / kPlacesPerWord, 0);
-    if (!sameLayer.inColumns.empty() && toX >= sameLayer.leftmost && fromX <= sameLayer.rightmost) {
-        const uint32_t begin = sameLayer.columnStarts[sameLayer.ColumnOf(std::max(fromX, sameLayer.leftmost))];
-        const uint32_t end = sameLayer.columnStarts[sameLayer.ColumnOf(std::min(toX, sameLayer.rightmost)) + 1];
+    } else {
+        // Those of the columns across from the way are read in the columns' order, so they are marked first.
+        const auto [begin, end] = sameLayer.Across(WayAcross(position, heading, reach, radius + sameLayer.widest));
+        marked.assign((sameLayer.inOrder.size() + kPlacesPerWord - 1) / kPlacesPerWord, 0);
         for (uint32_t i = begin; i < end; ++i) {
             const auto& [neighbour, place] = sameLayer.inColumns[i];
-            const Placed placed = placeOf(neighbour);
-            const uint64_t isInTheWay = static_cast<uint64_t>(neighbour.order != ownOrder) &
-                                        static_cast<uint64_t>(placed.ahead > -placed.room / 2) &
-                                        static_cast<uint64_t>(placed.ahead < reach + placed.room) &
-                                        static_cast<uint64_t>(std::abs(placed.aside) < placed.room);
-            inTheWay[place / kPlacesPerWord] |= isInTheWay << (place % kPlacesPerWord);
+            marked[place / kPlacesPerWord] |= uint64_t{isInTheWay(neighbour)} << (place % kPlacesPerWord);
+        }
+        for (size_t word = 0; word < marked.size(); ++word) {
+            for (uint64_t bits = marked[word]; bits != 0; bits &= bits - 1)
+                inTheWay[count++] = static_cast<uint32_t>(word * kPlacesPerWord + std::countr_zero(bits));
         }
     }
     float pressure = 0;
-    for (size_t word = 0; word < inTheWay.size(); ++word) {
-        for (uint64_t bits = inTheWay[word]; bits != 0; bits &= bits - 1) {
-            const Neighbour& other = sameLayer.inOrder[word * kPlacesPerWord + std::countr_zero(bits)];
-            const auto [room, ahead, aside] = placeOf(other);
-            // Of two on the same line, the earlier goes one way and the later the other.
-            const float tieBreak = other.order < ownOrder ? 1.0f : -1.0f;
-            pressure += (aside == 0 ? tieBreak : std::copysign(1.0f, -aside)) * (1 - std::abs(aside) / room) * 2;
-        }
+    for (size_t i = 0; i < count; ++i) {
+        const Neighbour& other = sameLayer.inOrder[inTheWay[i]];
+        const auto [room, ahead, aside] = placeOf(other);
+        // Of two on the same line, the earlier goes one way and the later the other.
+        const float tieBreak = other.order < ownOrder ? 1.0f : -1.0f;
+        pressure += (aside == 0 ? tieBreak : std::copysign(1.0f, -aside)) * (1 - std::abs(aside) / room) * 2;
     }
     return Clamp(pressure, -1, 1) * kSidestepStrength;
 }
