@@ -21,6 +21,9 @@ constexpr float kJostleMargin = 1.5f;
 /// Those that one pushes aside in a jostle. A throng is drawn well enough by each pushing its nearest neighbours on its
 /// right, and its cost then grows no faster than its number.
 constexpr size_t kMostCrowding = 12;
+/// How far ahead the last walk fetches a figure, and its object.
+constexpr size_t kRoomAhead = 16;
+constexpr size_t kObjectAhead = 8;
 
 struct Jostler {
     ElbowRoom* room = nullptr;
@@ -132,7 +135,15 @@ void ElbowRoom::Jostle()
         }
     }
 
-    for (const Jostler& jostler : jostlers) {
+    for (size_t i = 0; i < jostlers.size(); ++i) {
+        // They are now in their order across, which is not that in memory: each fetch needs the one before it.
+        if (i + kRoomAhead < jostlers.size()) {
+            __builtin_prefetch(jostlers[i + kRoomAhead].room);
+            __builtin_prefetch(&jostlers[i + kRoomAhead].room->shift);
+        }
+        if (i + kObjectAhead < jostlers.size())
+            jostlers[i + kObjectAhead].room->Object().PrefetchPlace();
+        const Jostler& jostler = jostlers[i];
         ElbowRoom& room = *jostler.room;
         const Vec2 shuffle = jostler.push * kRoomShape * kElbowPush - room.shift * kElbowReturn;
         const Vec2 wanted = NoLongerThan(room.shift + NoLongerThan(shuffle, kLongestShuffle), room.give);

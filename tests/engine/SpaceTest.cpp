@@ -4,6 +4,10 @@
 #include "engine/nav/NavArea.h"
 #include "engine/physics/Physics.h"
 
+#include <random>
+
+#include <fmt/format.h>
+
 namespace qv {
 namespace {
 
@@ -60,6 +64,59 @@ TEST_F(Space, TheNearestIsTheEarlierOfTwoWhoseDistancesRoundAlike)
     EXPECT_EQ(Physics::NearestInCircle({}, 9, monsters), first.Get());
     Box("nearer", 1.0f);
     EXPECT_EQ(Physics::NearestInCircle({}, 9, monsters)->Object().name, "nearer");
+}
+
+TEST_F(Space, TheNearestInACrowdIsTheOneThatReadingEveryBoxInOrderFinds)
+{
+    // Every box in order, by distance and then by place; the search reads outward from the centre.
+    const auto everyBoxInOrder = [](Vec2 center, float radius, LayerMask layers) {
+        Collider* nearest = nullptr;
+        float nearestDistance = std::numeric_limits<float>::infinity();
+        for (Collider* collider : Physics::OverlapCircle(center, radius, layers)) {
+            if (const float distance = Distance(center, collider->Position()); distance < nearestDistance)
+                std::tie(nearest, nearestDistance) = std::tie(collider, distance);
+        }
+        return nearest;
+    };
+    // On a coarse grid, so that many are equally near; some wide, some with their boxes well off their positions.
+    std::mt19937 random(11);
+    const auto coarse = [&random](int steps) { return static_cast<float>(static_cast<int>(random() % steps)) / 4; };
+    std::vector<Ref<SceneObject>> crowd;
+    for (int i = 0; i < 300; ++i) {
+        const auto object = Make(fmt::format(
+            R"({{"layer": "{}", "Collider": {{"size": [{}, 0.5], "offset": [{}, 0]}}}})",
+            i % 3 == 0 ? "Soldier_Layer" : "Monster_Layer", 0.25f + coarse(4), i % 7 == 0 ? coarse(24) - 3 : 0));
+        object->SetPosition({coarse(120) - 15, coarse(16) - 2, 0});
+        crowd.push_back(object);
+    }
+    const LayerMask both = LayerMask(monsters) | LayerMask(Layer("Soldier_Layer"));
+    int found = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (int query = 0; query < 25; ++query) {
+            const Vec2 center{coarse(140) - 17, coarse(20) - 3};
+            const float radius = coarse(16);
+            for (const LayerMask layers : {LayerMask(monsters), both}) {
+                const Collider* nearest = Physics::NearestInCircle(center, radius, layers);
+                ASSERT_EQ(nearest, everyBoxInOrder(center, radius, layers))
+                    << "round " << round << ", around " << center.x << ", " << center.y << " within " << radius;
+                found += nearest ? 1 : 0;
+            }
+        }
+        // Some move; now and then some leave and come back at the end of their layer, or change layer.
+        for (int i = 0; i < 20; ++i) {
+            SceneObject& object = *crowd[random() % crowd.size()];
+            if (round % 4 == 1) {
+                object.GetComponent<Collider>()->SetEnabled(false);
+                object.GetComponent<Collider>()->SetEnabled(true);
+            } else if (round % 4 == 3) {
+                object.SetLayer(object.GetLayer() == monsters ? "Soldier_Layer" : "Monster_Layer");
+            } else {
+                object.SetPosition(object.Position() + Vec3(coarse(9) - 1, coarse(9) - 1, 0));
+            }
+        }
+    }
+    EXPECT_GT(found, 1000) << "most searches find one";
+    EXPECT_EQ(Physics::NearestInCircle({NAN, 0}, 9, both), nullptr);
 }
 
 TEST_F(Space, RaysFromSeveralOriginsHitWhatOneOfThemAloneWouldHit)
@@ -198,6 +255,45 @@ TEST_F(Space, TwoAgentsOfALayerOnOneSpotStepApartTheEarlierToTheRight)
     EXPECT_LT(first->Position().y, 0);
     EXPECT_GT(second->Position().y, 0);
     EXPECT_EQ(between->Position().y, 0) << "an agent of another layer is in no one's way";
+}
+
+TEST_F(Space, AnAgentStepsAsideFromANeighbourAheadOfItWhicheverWayItWalks)
+{
+    const auto agent = [](Vec2 at, std::optional<Vec2> destination) {
+        const auto object = Make(R"({"layer": "Monster_Layer",
+                                     "NavAgent": {"maxSpeed": 1, "bodyRadius": 0.3, "lookAheadDistance": 1}})");
+        object->SetPosition({at, 0});
+        if (destination)
+            object->GetComponent<NavAgent>()->SetDestination(*destination);
+        return object;
+    };
+    // Far out of everyone's way, but many, so that the search for neighbours has narrow columns to read.
+    for (int i = 0; i < 300; ++i)
+        agent({static_cast<float>(i) / 15 - 10, 40}, std::nullopt);
+    struct Case {
+        Vec2 heading;
+        /// Where the one that stands is, ahead of the walker and to its left.
+        float ahead;
+        float aside;
+        /// Whether the walker ends up on its right.
+        bool stepsAside;
+    };
+    for (const Case& test :
+         {Case{{1, 0}, 0.9f, 0.1f, true}, Case{{-1, 0}, 0.9f, 0.1f, true}, Case{{0, 1}, 0.9f, 0.1f, true},
+          Case{{0, -1}, 1.5f, 0.5f, true}, Case{{0.6f, 0.8f}, 1.2f, -0.5f, true}, Case{{1, 0}, 1.65f, 0.1f, false},
+          Case{{0, 1}, 0.9f, 0.65f, false}}) {
+        const Vec2 left{-test.heading.y, test.heading.x};
+        const auto walker = agent({}, test.heading * 5.0f);
+        const auto stander = agent(test.heading * test.ahead + left * test.aside, std::nullopt);
+        Steps(2);
+        const float aside = glm::dot(Vec2(walker->Position()), left);
+        EXPECT_EQ(aside * std::copysign(1.0f, test.aside) < 0, test.stepsAside)
+            << "walking to " << test.heading.x << ", " << test.heading.y << " by one " << test.ahead << " ahead and "
+            << test.aside << " aside";
+        walker->Destroy();
+        stander->Destroy();
+        Steps(1);
+    }
 }
 
 } // namespace

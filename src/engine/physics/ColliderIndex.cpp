@@ -13,6 +13,19 @@ void TellComponents(const Collider& receiver, Collider& other)
     }
 }
 
+/// An insertion sort, starting from the last order, which the boxes' moves in one step hardly change.
+template <class Entry>
+void SortFromLastOrder(std::vector<Entry>& entries, float Entry::*key)
+{
+    for (auto next = entries.begin(); next != entries.end(); ++next) {
+        const Entry moving = *next;
+        auto place = next;
+        for (; place != entries.begin() && (*std::prev(place)).*key > moving.*key; --place)
+            *place = *std::prev(place);
+        *place = moving;
+    }
+}
+
 } // namespace
 
 ColliderIndex& ColliderIndex::Instance()
@@ -35,6 +48,7 @@ void ColliderIndex::Update(Collider& collider)
     if (collider.filedLayer == collider.Object().GetLayer()) {
         layers[collider.filedLayer.Index()][collider.filedSlot] = {collider.Bounds(), collider.Position(), &collider};
         fromLeft[collider.filedLayer.Index()].stale = true;
+        byPosition[collider.filedLayer.Index()].stale = true;
     } else {
         // It goes to the end of its new layer's order, but a box it was inside sees no new entry.
         Unfile(collider);
@@ -64,6 +78,9 @@ void ColliderIndex::File(Collider& collider)
     FromLeft& order = fromLeft[collider.filedLayer.Index()];
     order.edges.push_back({0, collider.filedSlot});
     order.stale = true;
+    ByPosition& positions = byPosition[collider.filedLayer.Index()];
+    positions.entries.push_back({{}, 0, collider.filedSlot});
+    positions.stale = true;
 }
 
 void ColliderIndex::Unfile(Collider& collider)
@@ -77,6 +94,11 @@ void ColliderIndex::Unfile(Collider& collider)
     for (FromLeft::Edge& edge : order.edges)
         edge.slot -= edge.slot > collider.filedSlot ? 1 : 0;
     order.stale = true;
+    ByPosition& positions = byPosition[collider.filedLayer.Index()];
+    std::erase_if(positions.entries, [&](const ByPosition::Entry& entry) { return entry.slot == collider.filedSlot; });
+    for (ByPosition::Entry& entry : positions.entries)
+        entry.slot -= entry.slot > collider.filedSlot ? 1 : 0;
+    positions.stale = true;
 }
 
 const ColliderIndex::FromLeft& ColliderIndex::SortedFromLeft(size_t layer) const
@@ -89,20 +111,30 @@ const ColliderIndex::FromLeft& ColliderIndex::SortedFromLeft(size_t layer) const
         const float left = boxes[edge.slot].bounds.min.x;
         edge.left = std::isnan(left) ? std::numeric_limits<float>::infinity() : left;
     }
-    // From the last order, which the boxes' moves in one step hardly change.
-    for (auto next = order.edges.begin(); next != order.edges.end(); ++next) {
-        const FromLeft::Edge moving = *next;
-        auto place = next;
-        for (; place != order.edges.begin() && std::prev(place)->left > moving.left; --place)
-            *place = *std::prev(place);
-        *place = moving;
-    }
+    SortFromLastOrder(order.edges, &FromLeft::Edge::left);
     order.rightmost.clear();
     float rightmost = -std::numeric_limits<float>::infinity();
     for (const FromLeft::Edge& edge : order.edges) {
         rightmost = std::max(rightmost, boxes[edge.slot].bounds.max.x);
         order.rightmost.push_back(rightmost);
     }
+    return order;
+}
+
+const ColliderIndex::ByPosition& ColliderIndex::SortedByPosition(size_t layer) const
+{
+    ByPosition& order = byPosition[layer];
+    if (!std::exchange(order.stale, false))
+        return order;
+    const std::vector<Box>& boxes = layers[layer];
+    order.widest = 0;
+    for (ByPosition::Entry& entry : order.entries) {
+        const Box& box = entry.box = boxes[entry.slot];
+        entry.x = std::isnan(box.origin.x) ? std::numeric_limits<float>::infinity() : box.origin.x;
+        // A box whose edge is not a number touches nothing.
+        order.widest = std::max({order.widest, box.origin.x - box.bounds.min.x, box.bounds.max.x - box.origin.x});
+    }
+    SortFromLastOrder(order.entries, &ByPosition::Entry::x);
     return order;
 }
 

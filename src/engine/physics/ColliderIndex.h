@@ -7,7 +7,8 @@
 namespace qv {
 
 /// The live colliders, in one flat array a layer. Each array is in the order of arrival, which is the order of
-/// query results; beside it the same boxes from left to right serve the searches that need no order.
+/// query results; beside it the same boxes from left to right, by their left edges and by their objects' positions,
+/// serve the searches that need no order or keep it themselves.
 class ColliderIndex {
 public:
     /// What a query reads, without touching the collider.
@@ -79,6 +80,34 @@ public:
         return false;
     }
 
+    /// Calls `visit(box, slot, across)` for the boxes of `layer` that may reach across to within `reach` of `x`,
+    /// nearest to it first by their objects' positions, `across` from it, until it returns false. `slot` is the box's
+    /// place in the order of the layer.
+    template <class F>
+    void ForEachOutward(size_t layer, float x, float reach, F visit) const
+    {
+        const ByPosition& order = SortedByPosition(layer);
+        // Past this, a box's own width cannot bring it within reach; a little more than the sum, as that is rounded.
+        const float limit = (reach + order.widest) * (1 + 0x1p-20f) + std::abs(x) * 0x1p-20f;
+        const std::vector<ByPosition::Entry>& entries = order.entries;
+        size_t right =
+            std::ranges::partition_point(entries, [&](const auto& entry) { return entry.x < x; }) - entries.begin();
+        // The entry to the left is the one before this.
+        size_t left = right;
+        while (right < entries.size() || left > 0) {
+            const float toRight =
+                right < entries.size() ? entries[right].x - x : std::numeric_limits<float>::infinity();
+            const float toLeft = left > 0 ? x - entries[left - 1].x : std::numeric_limits<float>::infinity();
+            const bool rightward = toRight <= toLeft;
+            const float across = rightward ? toRight : toLeft;
+            if (!(across <= limit))
+                return;
+            const ByPosition::Entry& entry = rightward ? entries[right++] : entries[--left];
+            if (!visit(entry.box, entry.slot, across))
+                return;
+        }
+    }
+
     static std::vector<Collider*>& ListOf(Hits& hits) { return hits.colliders; }
 
     void DeliverContacts();
@@ -104,8 +133,26 @@ private:
 
     const FromLeft& SortedFromLeft(size_t layer) const;
 
+    /// Copies of a layer's boxes, ordered by their objects' positions across, those that are not a number last; read
+    /// side by side in memory, as a search reads many.
+    struct ByPosition {
+        struct Entry {
+            Box box;
+            /// Its origin's, or infinity for one that is not a number.
+            float x = 0;
+            uint32_t slot = 0;
+        };
+        std::vector<Entry> entries;
+        /// The farthest that a box reaches across from its object's position.
+        float widest = 0;
+        bool stale = false;
+    };
+
+    const ByPosition& SortedByPosition(size_t layer) const;
+
     std::array<std::vector<Box>, Layer::kCount> layers;
     mutable std::array<FromLeft, Layer::kCount> fromLeft;
+    mutable std::array<ByPosition, Layer::kCount> byPosition;
     std::vector<Collider*> triggers;
 };
 

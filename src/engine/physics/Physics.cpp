@@ -69,6 +69,9 @@ private:
     Vec2 reach;
 };
 
+/// Two squares further apart than this share no root: those of two roots that round alike differ by less.
+constexpr float kSquaredRoundingAllowance = 1 + 0x1p-20f;
+
 /// Keeps the first of the colliders with the smallest score.
 struct Best {
     Collider* collider = nullptr;
@@ -125,22 +128,40 @@ Collider* OverlapPoint(Vec2 point, LayerMask layers)
 
 Collider* NearestInCircle(Vec2 center, float radius, LayerMask layers)
 {
+    if (!std::isfinite(center.x) || !std::isfinite(center.y))
+        return nullptr;
     const Circle circle{center, radius};
-    Best nearest;
-    // Most boxes are within reach and few are nearer than the best so far; the square of the distance rejects those
-    // without a root, and the root still decides, so that two that round to one distance keep their order.
-    float nearestSquared = std::numeric_limits<float>::infinity();
-    ColliderIndex::Instance().ForEach(layers, [&](const Box& box) {
-        const float squared = SquaredDistance(center, box.origin);
-        if (squared < nearestSquared && circle.Touches(box.bounds)) {
-            const float distance = std::sqrt(squared);
-            if (distance < nearest.score) {
-                nearest = {box.collider, distance};
-                nearestSquared = squared;
-            }
-        }
-    });
-    return nearest.collider;
+    Collider* nearest = nullptr;
+    size_t nearestLayer = 0;
+    uint32_t nearestSlot = 0;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    // Beyond this square no box can be as near: the root decides between two, and two squares that differ in their
+    // last places may have one root.
+    float farthestSquared = std::numeric_limits<float>::infinity();
+    for (size_t layer = 0; layer < Layer::kCount; ++layer) {
+        if (!layers.Has(layer))
+            continue;
+        ColliderIndex::Instance().ForEachOutward(
+            layer, center.x, radius, [&](const Box& box, uint32_t slot, float across) {
+                if (across * across > farthestSquared)
+                    return false;
+                const float squared = SquaredDistance(center, box.origin);
+                if (!(squared <= farthestSquared) || !circle.Touches(box.bounds))
+                    return true;
+                // Of two equally near, the earlier in the order of the index.
+                const float distance = std::sqrt(squared);
+                if (distance < nearestDistance ||
+                    (distance == nearestDistance && layer == nearestLayer && slot < nearestSlot)) {
+                    nearest = box.collider;
+                    nearestLayer = layer;
+                    nearestSlot = slot;
+                    nearestDistance = distance;
+                    farthestSquared = std::max(squared * kSquaredRoundingAllowance, std::numeric_limits<float>::min());
+                }
+                return true;
+            });
+    }
+    return nearest;
 }
 
 bool CircleTouches(Vec2 center, float radius, LayerMask layers, const SceneObject& object)

@@ -65,6 +65,12 @@ public:
         return {toWorld.origin, worldZ};
     }
     void SetPosition(Vec3 position);
+    /// Brings what Position and GetLayer read into the cache, for a walk over many objects.
+    void PrefetchPlace() const
+    {
+        __builtin_prefetch(&toWorld);
+        __builtin_prefetch(&layer);
+    }
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vec3 position);
     /// Degrees, counter-clockwise.
