@@ -72,6 +72,7 @@ TEST_F(Scene, WhatAHookThrowsIsAFaultAndTheStepGoesOn)
 /// Writes its object's name down at each update, then does what a test tells it to.
 class Ticker final : public Component {
 public:
+    void OnStart() override { started.emplace_back(this); }
     void OnUpdate() override
     {
         ticks += Object().name;
@@ -80,6 +81,7 @@ public:
     }
 
     static inline std::string ticks;
+    static inline std::vector<Ref<Ticker>> started;
     Action then;
 };
 
@@ -109,6 +111,48 @@ TEST_F(Scene, ComponentsThatComeBackKeepTheirPlaceInTheUpdateOrder)
     tickers["c"]->SetEnabled(true);
     Steps(1);
     EXPECT_EQ(Ticker::ticks, "ababc");
+}
+
+TEST_F(Scene, AThrongThatComesAndGoesKeepsTheOrderOfItsStarts)
+{
+    // Tickers that wait, are destroyed and are replaced, beside components that leave every phase at once.
+    std::vector<Ref<Ticker>> tickers;
+    std::mt19937 random(5);
+    const auto spawn = [&] {
+        const char name = static_cast<char>('!' + tickers.size() % 90);
+        const Ref<SceneObject> object = world.CreateObject(std::string(1, name));
+        object->AddComponent<Component>();
+        tickers.push_back(object->AddComponent<Ticker>());
+    };
+    for (int i = 0; i < 300; ++i)
+        spawn();
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 40; ++change) {
+            const Ref<Ticker> ticker = tickers[std::uniform_int_distribution<size_t>(0, tickers.size() - 1)(random)];
+            if (!ticker)
+                continue;
+            switch (random() % 4) {
+            case 0:
+                ticker->Object().Destroy();
+                spawn();
+                break;
+            case 1:
+                ticker->Object().SetActive(!ticker->Object().IsActiveSelf());
+                break;
+            default:
+                ticker->SetEnabled(!ticker->IsEnabled());
+            }
+        }
+        Steps(1);
+        std::string expected;
+        for (const Ref<Ticker>& ticker : Ticker::started) {
+            if (ticker && ticker->IsLive())
+                expected += ticker->Object().name;
+        }
+        Ticker::ticks.clear();
+        Steps(1);
+        ASSERT_EQ(Ticker::ticks, expected) << "round " << round;
+    }
 }
 
 TEST_F(Scene, AChildFollowsEachMoveOfThoseAboveIt)
