@@ -21,7 +21,8 @@ public:
         Remove(owner);
         if (listeners.size() == listeners.capacity())
             MakeRoom();
-        Slot(owner) = {&owner, static_cast<uint32_t>(listeners.size())};
+        if (!index.empty())
+            Slot(owner) = {&owner, static_cast<uint32_t>(listeners.size())};
         listeners.push_back({&owner, std::move(action)});
     }
 
@@ -29,7 +30,7 @@ public:
     /// action stays, since it may be running.
     void Remove(const Component& owner)
     {
-        Listener* listener = index.empty() ? nullptr : Find(owner);
+        Listener* listener = Find(owner);
         if (!listener)
             return;
         listener->owner = {};
@@ -121,6 +122,11 @@ private:
 
     Listener* Find(const Component& owner)
     {
+        if (index.empty()) {
+            const auto found = std::ranges::find(listeners, owner.GetLifetime(),
+                                                 [](const Listener& listener) { return listener.owner.GetLifetime(); });
+            return found == listeners.end() ? nullptr : &*found;
+        }
         const IndexEntry& entry = Slot(owner);
         if (!entry.owner || entry.position >= listeners.size())
             return nullptr;
@@ -129,13 +135,15 @@ private:
     }
 
     /// Closes the gaps and drops the listeners of owners that are gone, unless the signal fires; grows the list only
-    /// when that leaves it half full or more. Either way the index is made anew.
+    /// when that leaves it half full or more. Either way the index is made anew, for a list long enough to want one.
     void MakeRoom()
     {
         if (firing == 0)
             std::erase_if(listeners, [](const Listener& listener) { return !listener.owner; });
         if (listeners.size() * 2 >= listeners.capacity())
             listeners.reserve(std::max<size_t>(kFirstCapacity, listeners.capacity() * 2));
+        if (listeners.capacity() < kIndexedFrom)
+            return;
         const size_t wanted = std::bit_ceil(listeners.capacity() * 2);
         if (index.size() == wanted)
             std::ranges::fill(index, IndexEntry{});
@@ -148,6 +156,8 @@ private:
     }
 
     static constexpr size_t kFirstCapacity = 4;
+    /// A shorter list is searched from its start, which spares most signals an index.
+    static constexpr size_t kIndexedFrom = 16;
 
     std::vector<Listener> listeners;
     std::vector<IndexEntry> index;
