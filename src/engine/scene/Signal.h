@@ -144,11 +144,11 @@ private:
             listeners.reserve(std::max<size_t>(kFirstCapacity, listeners.capacity() * 2));
         if (listeners.capacity() < kIndexedFrom)
             return;
-        const size_t wanted = std::bit_ceil(listeners.capacity() * 2);
-        if (index.size() == wanted)
+        // Room for a few more doublings of the list, so that the index is seldom made again.
+        if (index.size() >= listeners.capacity() * 2)
             std::ranges::fill(index, IndexEntry{});
         else
-            index.assign(wanted, IndexEntry{});
+            index.assign(std::bit_ceil(listeners.capacity() * kIndexRoom), IndexEntry{});
         for (size_t i = 0; i < listeners.size(); ++i) {
             if (const Component* owner = listeners[i].owner.Get())
                 Slot(*owner) = {owner, static_cast<uint32_t>(i)};
@@ -157,7 +157,8 @@ private:
 
     static constexpr size_t kFirstCapacity = 4;
     /// A shorter list is searched from its start, which spares most signals an index.
-    static constexpr size_t kIndexedFrom = 16;
+    static constexpr size_t kIndexedFrom = 64;
+    static constexpr size_t kIndexRoom = 8;
 
     std::vector<Listener> listeners;
     std::vector<IndexEntry> index;
