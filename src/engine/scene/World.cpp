@@ -19,7 +19,6 @@ World* current = nullptr;
 constexpr size_t kPhaseLookAhead = 8;
 /// A phase's list is closed up when more than this part of it is gaps.
 constexpr size_t kMostGapsDivisor = 4;
-constexpr uint32_t kGap = UINT32_MAX;
 
 const Json& SceneDocument(std::string_view name)
 {
@@ -99,10 +98,9 @@ void World::RunStarts()
         component->startRan = true;
         const uint32_t slot = TakePhaseSlot();
         component->phaseSlot = slot;
-        slotHolders[slot] = component;
         for (size_t phase = 0; phase < phases.size(); ++phase) {
-            phasePlaces[slot][phase] = static_cast<uint32_t>(phases[phase].slots.size());
-            phases[phase].slots.push_back(slot);
+            phasePlaces[slot][phase] = static_cast<uint32_t>(phases[phase].members.size());
+            phases[phase].members.push_back(component);
             phases[phase].due.push_back(0);
         }
         component->PublishPhases();
@@ -115,12 +113,12 @@ void World::RunPhase(Component::Phase phase, void (Component::*hook)())
 {
     RunStarts();
     PhaseList& list = phases[phase];
-    if (list.gaps > list.slots.size() / kMostGapsDivisor)
+    if (list.gaps > list.members.size() / kMostGapsDivisor)
         CloseGaps(phase);
     // Only RunStarts adds to the list, so it stays where it is while it is walked.
     const uint8_t* due = list.due.data();
-    const uint32_t* slots = list.slots.data();
-    for (size_t i = 0, count = list.slots.size(); i < count; ++i) {
+    Component* const* members = list.members.data();
+    for (size_t i = 0, count = list.members.size(); i < count; ++i) {
         // Pass over eight members that wait at a time.
         if (uint64_t eight = 0; i + sizeof(eight) <= count) {
             std::memcpy(&eight, due + i, sizeof(eight));
@@ -133,13 +131,12 @@ void World::RunPhase(Component::Phase phase, void (Component::*hook)())
             continue;
         // The members lie all over the heap: have the next due one fetched while this one runs.
         if (const size_t ahead = i + kPhaseLookAhead; ahead < count && due[ahead] != 0)
-            __builtin_prefetch(slotHolders[slots[ahead]]);
-        const uint32_t slot = slots[i];
-        Component* component = slotHolders[slot];
+            __builtin_prefetch(members[ahead]);
+        Component* component = members[i];
         if (component->liveNow)
             Guarded(*component, [component, hook] { (component->*hook)(); });
         if ((component->phasesLeft >> phase & 1U) != 0)
-            LeavePhase(phase, slot);
+            LeavePhase(phase, component->phaseSlot);
     }
 }
 
@@ -156,7 +153,7 @@ void World::LeavePhase(Component::Phase phase, uint32_t slot)
 {
     uint32_t& place = phasePlaces[slot][phase];
     PhaseList& list = phases[phase];
-    list.slots[place] = kGap;
+    list.members[place] = nullptr;
     list.due[place] = 0;
     ++list.gaps;
     place = kNoPlace;
@@ -166,16 +163,16 @@ void World::CloseGaps(Component::Phase phase)
 {
     PhaseList& list = phases[phase];
     size_t kept = 0;
-    for (size_t i = 0; i < list.slots.size(); ++i) {
-        const uint32_t slot = list.slots[i];
-        if (slot == kGap)
+    for (size_t i = 0; i < list.members.size(); ++i) {
+        Component* member = list.members[i];
+        if (!member)
             continue;
-        list.slots[kept] = slot;
+        list.members[kept] = member;
         list.due[kept] = list.due[i];
-        phasePlaces[slot][phase] = static_cast<uint32_t>(kept);
+        phasePlaces[member->phaseSlot][phase] = static_cast<uint32_t>(kept);
         ++kept;
     }
-    list.slots.resize(kept);
+    list.members.resize(kept);
     list.due.resize(kept);
     list.gaps = 0;
 }
@@ -186,8 +183,7 @@ uint32_t World::TakePhaseSlot()
         PhasePlaces nowhere;
         nowhere.fill(kNoPlace);
         phasePlaces.push_back(nowhere);
-        slotHolders.push_back(nullptr);
-        return static_cast<uint32_t>(slotHolders.size() - 1);
+        return static_cast<uint32_t>(phasePlaces.size() - 1);
     }
     const uint32_t slot = freePhaseSlots.back();
     freePhaseSlots.pop_back();
@@ -237,7 +233,6 @@ void World::FreeDestroyed()
                 if (phasePlaces[slot][phase] != kNoPlace)
                     LeavePhase(static_cast<Component::Phase>(phase), slot);
             }
-            slotHolders[slot] = nullptr;
             freePhaseSlots.push_back(slot);
         }
         return true;

@@ -88,11 +88,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     std::vector<Ref<Component>> waitingToStart;
-    /// The members of a phase by their phase slots, in the order of their starts. Members stay while they are not
-    /// live, since they keep their place; one that leaves the phase leaves a gap, and the gaps are closed once they
-    /// are a good part of the list.
+    /// The members of a phase in the order of their starts. Members stay while they are not live, since they keep
+    /// their place; one that leaves the phase leaves a gap, and the gaps are closed once they are a good part of the
+    /// list.
     struct PhaseList {
-        std::vector<uint32_t> slots;
+        std::vector<Component*> members;
         /// Beside each member: whether the phase has to call it, which it must while the member is live or has
         /// just left the phase. The walk reads these alone past the many pooled copies that wait unused.
         std::vector<uint8_t> due;
@@ -108,7 +108,6 @@ private:
     std::array<PhaseList, Component::PhaseCount> phases;
     /// By phase slot.
     std::vector<PhasePlaces> phasePlaces;
-    std::vector<Component*> slotHolders;
     std::vector<uint32_t> freePhaseSlots;
     static constexpr uint8_t kEveryPhase = (1U << Component::PhaseCount) - 1;
     static constexpr uint32_t kNoPlace = UINT32_MAX;
