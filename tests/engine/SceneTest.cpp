@@ -5,6 +5,8 @@
 #include "engine/scene/Signal.h"
 #include "support/CapturedLog.h"
 
+#include <random>
+
 namespace qv {
 namespace {
 
@@ -70,6 +72,7 @@ TEST_F(Scene, WhatAHookThrowsIsAFaultAndTheStepGoesOn)
 /// Writes its object's name down at each update, then does what a test tells it to.
 class Ticker final : public Component {
 public:
+    void OnStart() override { started.emplace_back(this); }
     void OnUpdate() override
     {
         ticks += Object().name;
@@ -78,6 +81,7 @@ public:
     }
 
     static inline std::string ticks;
+    static inline std::vector<Ref<Ticker>> started;
     Action then;
 };
 
@@ -107,6 +111,48 @@ TEST_F(Scene, ComponentsThatComeBackKeepTheirPlaceInTheUpdateOrder)
     tickers["c"]->SetEnabled(true);
     Steps(1);
     EXPECT_EQ(Ticker::ticks, "ababc");
+}
+
+TEST_F(Scene, AThrongThatComesAndGoesKeepsTheOrderOfItsStarts)
+{
+    // Tickers that wait, are destroyed and are replaced, beside components that leave every phase at once.
+    std::vector<Ref<Ticker>> tickers;
+    std::mt19937 random(5);
+    const auto spawn = [&] {
+        const char name = static_cast<char>('!' + tickers.size() % 90);
+        const Ref<SceneObject> object = world.CreateObject(std::string(1, name));
+        object->AddComponent<Component>();
+        tickers.push_back(object->AddComponent<Ticker>());
+    };
+    for (int i = 0; i < 300; ++i)
+        spawn();
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 40; ++change) {
+            const Ref<Ticker> ticker = tickers[std::uniform_int_distribution<size_t>(0, tickers.size() - 1)(random)];
+            if (!ticker)
+                continue;
+            switch (random() % 4) {
+            case 0:
+                ticker->Object().Destroy();
+                spawn();
+                break;
+            case 1:
+                ticker->Object().SetActive(!ticker->Object().IsActiveSelf());
+                break;
+            default:
+                ticker->SetEnabled(!ticker->IsEnabled());
+            }
+        }
+        Steps(1);
+        std::string expected;
+        for (const Ref<Ticker>& ticker : Ticker::started) {
+            if (ticker && ticker->IsLive())
+                expected += ticker->Object().name;
+        }
+        Ticker::ticks.clear();
+        Steps(1);
+        ASSERT_EQ(Ticker::ticks, expected) << "round " << round;
+    }
 }
 
 TEST_F(Scene, AChildFollowsEachMoveOfThoseAboveIt)
@@ -258,6 +304,76 @@ TEST_F(Scene, ASignalRunsItsListenersWithoutCopyingThemAndWhileTheyAddOthers)
     signal();
     EXPECT_EQ(heard.size(), 42u) << "every listener is still there, the running one included";
     EXPECT_EQ(copies, 0);
+}
+
+TEST_F(Scene, ASignalKeepsItsOrderThroughManyOwnersComingAndGoing)
+{
+    // A plain list of owners, each at most once, is what the signal must behave as.
+    Signal<> signal;
+    std::vector<Ref<Probe>> owners;
+    std::vector<Ref<Probe>> expected;
+    std::vector<Probe*> heard;
+    const auto add = [&](const Ref<Probe>& owner) {
+        std::erase(expected, owner);
+        expected.push_back(owner);
+        signal.Add(*owner, [&heard, probe = owner.Get()] { heard.push_back(probe); });
+    };
+    const auto fire = [&] {
+        heard.clear();
+        signal();
+        return heard;
+    };
+    const auto expectedOrder = [&expected] {
+        std::vector<Probe*> order;
+        for (const Ref<Probe>& each : expected)
+            order.push_back(each.Get());
+        return order;
+    };
+    std::mt19937 random(11);
+    const auto pick = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        if (owners.size() < 40)
+            owners.push_back(MakeProbe());
+        Ref<Probe>& owner = owners[pick(owners.size())];
+        switch (pick(6)) {
+        case 0:
+        case 1:
+            add(owner);
+            break;
+        case 2:
+            std::erase(expected, owner);
+            signal.Remove(*owner);
+            break;
+        case 3:
+            // Gone owners are dropped; once memory is freed a new owner may take the same address.
+            std::erase(expected, owner);
+            owner->Object().Destroy();
+            Steps(1);
+            owner = MakeProbe();
+            break;
+        case 4: {
+            // A listener that adds another and removes itself while the signal fires.
+            const Ref<Probe> self = owner;
+            const Ref<Probe> newcomer = MakeProbe();
+            owners.push_back(newcomer);
+            signal.Add(*self, [&, newcomer, self] {
+                heard.push_back(self.Get());
+                signal.Remove(*self);
+                signal.Add(*newcomer, [&heard, other = newcomer.Get()] { heard.push_back(other); });
+            });
+            std::erase(expected, self);
+            expected.push_back(self);
+            ASSERT_EQ(fire(), expectedOrder()) << "round " << round;
+            std::erase(expected, self);
+            std::erase(expected, newcomer);
+            expected.push_back(newcomer);
+            break;
+        }
+        default: {
+            ASSERT_EQ(fire(), expectedOrder()) << "round " << round;
+        }
+        }
+    }
 }
 
 TEST_F(Scene, AFolderOfTemplatesMayBeOneFile)

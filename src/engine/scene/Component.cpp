@@ -43,7 +43,7 @@ void Component::Leave(Phase phase)
 void Component::PublishPhases() const
 {
     if (phaseSlot != kNoPhaseSlot)
-        World::Current().phaseDue[phaseSlot] = liveNow ? World::kEveryPhase : phasesLeft;
+        World::Current().PublishDue(phaseSlot, liveNow ? World::kEveryPhase : phasesLeft);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <bit>
+
 namespace qv {
 
-/// A list of listeners, each owned by a component and dropped with it. An owner is on the list at most once.
+/// A list of listeners, each owned by a component and dropped with it. An owner is on the list at most once, and
+/// adding or removing one costs the same however long the list is.
 template <class... Args>
 class Signal {
 public:
@@ -16,24 +19,23 @@ public:
             return;
         }
         Remove(owner);
+        if (listeners.size() == listeners.capacity())
+            MakeRoom();
+        if (!index.empty())
+            Slot(owner) = {&owner, static_cast<uint32_t>(listeners.size())};
         listeners.push_back({&owner, std::move(action)});
     }
 
-    /// While the signal fires the listener is only marked; otherwise it goes, with those of owners that are gone.
+    /// The listener leaves a gap, which the list closes before it would next grow. While the signal fires the
+    /// action stays, since it may be running.
     void Remove(const Component& owner)
     {
-        const auto isOwners = [lifetime = owner.GetLifetime()](const Listener& listener) {
-            return listener.owner.GetLifetime() == lifetime;
-        };
-        if (firing > 0) {
-            for (Listener& listener : listeners) {
-                if (isOwners(listener))
-                    listener.owner = {};
-            }
+        Listener* listener = Find(owner);
+        if (!listener)
             return;
-        }
-        std::erase_if(listeners,
-                      [&isOwners](const Listener& listener) { return isOwners(listener) || !listener.owner; });
+        listener->owner = {};
+        if (firing == 0)
+            listener->action = nullptr;
     }
 
     /// Listeners added meanwhile wait for the next time, and removed ones are skipped.
@@ -94,7 +96,72 @@ private:
         Action* outer = nullptr;
     };
 
+    /// Where an owner's listener lies in the list, found by the owner's address. An entry is trusted only while
+    /// the listener there still has that owner, so gaps and owners that are gone need no removal from it.
+    struct IndexEntry {
+        const Component* owner = nullptr;
+        uint32_t position = 0;
+    };
+
+    static size_t Hash(const Component* owner)
+    {
+        constexpr uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(owner) >> 4U) * kSpread >> 32U);
+    }
+
+    /// The owner's entry, or the free one where it would go. The index has room for twice the list's capacity
+    /// and gains at most one entry a push, so a free entry is always found.
+    IndexEntry& Slot(const Component& owner)
+    {
+        const size_t mask = index.size() - 1;
+        for (size_t at = Hash(&owner) & mask;; at = (at + 1) & mask) {
+            if (index[at].owner == &owner || !index[at].owner)
+                return index[at];
+        }
+    }
+
+    Listener* Find(const Component& owner)
+    {
+        if (index.empty()) {
+            const auto found = std::ranges::find(listeners, owner.GetLifetime(),
+                                                 [](const Listener& listener) { return listener.owner.GetLifetime(); });
+            return found == listeners.end() ? nullptr : &*found;
+        }
+        const IndexEntry& entry = Slot(owner);
+        if (!entry.owner || entry.position >= listeners.size())
+            return nullptr;
+        Listener& listener = listeners[entry.position];
+        return listener.owner.GetLifetime() == owner.GetLifetime() ? &listener : nullptr;
+    }
+
+    /// Closes the gaps and drops the listeners of owners that are gone, unless the signal fires; grows the list only
+    /// when that leaves it half full or more. Either way the index is made anew, for a list long enough to want one.
+    void MakeRoom()
+    {
+        if (firing == 0)
+            std::erase_if(listeners, [](const Listener& listener) { return !listener.owner; });
+        if (listeners.size() * 2 >= listeners.capacity())
+            listeners.reserve(std::max<size_t>(kFirstCapacity, listeners.capacity() * 2));
+        if (listeners.capacity() < kIndexedFrom)
+            return;
+        // Room for a few more doublings of the list, so that the index is seldom made again.
+        if (index.size() >= listeners.capacity() * 2)
+            std::ranges::fill(index, IndexEntry{});
+        else
+            index.assign(std::bit_ceil(listeners.capacity() * kIndexRoom), IndexEntry{});
+        for (size_t i = 0; i < listeners.size(); ++i) {
+            if (const Component* owner = listeners[i].owner.Get())
+                Slot(*owner) = {owner, static_cast<uint32_t>(i)};
+        }
+    }
+
+    static constexpr size_t kFirstCapacity = 4;
+    /// A shorter list is searched from its start, which spares most signals an index.
+    static constexpr size_t kIndexedFrom = 64;
+    static constexpr size_t kIndexRoom = 8;
+
     std::vector<Listener> listeners;
+    std::vector<IndexEntry> index;
     int firing = 0;
 };
 

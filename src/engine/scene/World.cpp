@@ -7,6 +7,7 @@
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/TweenScheduler.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace qv {
@@ -16,6 +17,8 @@ World* current = nullptr;
 
 /// How many members ahead of the one it calls a phase's walk asks for the memory of the next.
 constexpr size_t kPhaseLookAhead = 8;
+/// A phase's list is closed up when more than this part of it is gaps.
+constexpr size_t kMostGapsDivisor = 4;
 
 const Json& SceneDocument(std::string_view name)
 {
@@ -93,10 +96,14 @@ void World::RunStarts()
         if (!component->liveNow || component->startRan)
             continue;
         component->startRan = true;
-        component->phaseSlot = TakePhaseSlot();
+        const uint32_t slot = TakePhaseSlot();
+        component->phaseSlot = slot;
+        for (size_t phase = 0; phase < phases.size(); ++phase) {
+            phasePlaces[slot][phase] = static_cast<uint32_t>(phases[phase].members.size());
+            phases[phase].members.push_back(component);
+            phases[phase].due.push_back(0);
+        }
         component->PublishPhases();
-        for (auto& phase : phases)
-            phase.push_back({component, component->phaseSlot});
         Guarded(*component, [component] { component->OnStart(); });
     }
     waitingToStart.clear();
@@ -105,32 +112,78 @@ void World::RunStarts()
 void World::RunPhase(Component::Phase phase, void (Component::*hook)())
 {
     RunStarts();
-    // Only RunStarts adds to the list, so it can be compacted while it is walked.
-    std::vector<PhaseMember>& members = phases[phase];
-    const auto isDue = [this, phase](const PhaseMember& member) { return (phaseDue[member.slot] >> phase & 1U) != 0; };
-    size_t kept = 0;
-    for (size_t i = 0, count = members.size(); i < count; ++i) {
-        // The members lie all over the heap: have the next due one fetched while this one runs.
-        if (const size_t ahead = i + kPhaseLookAhead; ahead < count && isDue(members[ahead]))
-            __builtin_prefetch(members[ahead].component);
-        const PhaseMember member = members[i];
-        if (isDue(member)) {
-            Component* component = member.component;
-            if (component->liveNow)
-                Guarded(*component, [component, hook] { (component->*hook)(); });
-            if ((component->phasesLeft >> phase & 1U) != 0)
+    PhaseList& list = phases[phase];
+    if (list.gaps > list.members.size() / kMostGapsDivisor)
+        CloseGaps(phase);
+    // Only RunStarts adds to the list, so it stays where it is while it is walked.
+    const uint8_t* due = list.due.data();
+    Component* const* members = list.members.data();
+    for (size_t i = 0, count = list.members.size(); i < count; ++i) {
+        // Pass over eight members that wait at a time.
+        if (uint64_t eight = 0; i + sizeof(eight) <= count) {
+            std::memcpy(&eight, due + i, sizeof(eight));
+            if (eight == 0) {
+                i += sizeof(eight) - 1;
                 continue;
+            }
         }
-        members[kept++] = member;
+        if (due[i] == 0)
+            continue;
+        // The members lie all over the heap: have the next due one fetched while this one runs.
+        if (const size_t ahead = i + kPhaseLookAhead; ahead < count && due[ahead] != 0)
+            __builtin_prefetch(members[ahead]);
+        Component* component = members[i];
+        if (component->liveNow)
+            Guarded(*component, [component, hook] { (component->*hook)(); });
+        if ((component->phasesLeft >> phase & 1U) != 0)
+            LeavePhase(phase, component->phaseSlot);
     }
-    members.resize(kept);
+}
+
+void World::PublishDue(uint32_t slot, uint8_t phasesDue)
+{
+    const PhasePlaces& places = phasePlaces[slot];
+    for (size_t phase = 0; phase < phases.size(); ++phase) {
+        if (places[phase] != kNoPlace)
+            phases[phase].due[places[phase]] = phasesDue >> phase & 1U;
+    }
+}
+
+void World::LeavePhase(Component::Phase phase, uint32_t slot)
+{
+    uint32_t& place = phasePlaces[slot][phase];
+    PhaseList& list = phases[phase];
+    list.members[place] = nullptr;
+    list.due[place] = 0;
+    ++list.gaps;
+    place = kNoPlace;
+}
+
+void World::CloseGaps(Component::Phase phase)
+{
+    PhaseList& list = phases[phase];
+    size_t kept = 0;
+    for (size_t i = 0; i < list.members.size(); ++i) {
+        Component* member = list.members[i];
+        if (!member)
+            continue;
+        list.members[kept] = member;
+        list.due[kept] = list.due[i];
+        phasePlaces[member->phaseSlot][phase] = static_cast<uint32_t>(kept);
+        ++kept;
+    }
+    list.members.resize(kept);
+    list.due.resize(kept);
+    list.gaps = 0;
 }
 
 uint32_t World::TakePhaseSlot()
 {
     if (freePhaseSlots.empty()) {
-        phaseDue.push_back(0);
-        return static_cast<uint32_t>(phaseDue.size() - 1);
+        PhasePlaces nowhere;
+        nowhere.fill(kNoPlace);
+        phasePlaces.push_back(nowhere);
+        return static_cast<uint32_t>(phasePlaces.size() - 1);
     }
     const uint32_t slot = freePhaseSlots.back();
     freePhaseSlots.pop_back();
@@ -169,14 +222,18 @@ void World::FreeDestroyed()
     if (!std::exchange(anyDestroyed, false))
         return;
     routines->Sweep();
-    for (auto& phase : phases)
-        std::erase_if(phase, [](const PhaseMember& member) { return member.component->IsDestroyed(); });
     std::erase_if(objects, [this](const auto& object) {
         if (!object->IsDestroyed())
             return false;
         for (const auto& component : object->components) {
-            if (component->phaseSlot != Component::kNoPhaseSlot)
-                freePhaseSlots.push_back(component->phaseSlot);
+            const uint32_t slot = component->phaseSlot;
+            if (slot == Component::kNoPhaseSlot)
+                continue;
+            for (size_t phase = 0; phase < phases.size(); ++phase) {
+                if (phasePlaces[slot][phase] != kNoPlace)
+                    LeavePhase(static_cast<Component::Phase>(phase), slot);
+            }
+            freePhaseSlots.push_back(slot);
         }
         return true;
     });

@@ -88,17 +88,29 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     std::vector<Ref<Component>> waitingToStart;
-    struct PhaseMember {
-        Component* component;
-        uint32_t slot;
+    /// The members of a phase in the order of their starts. Members stay while they are not live, since they keep
+    /// their place; one that leaves the phase leaves a gap, and the gaps are closed once they are a good part of the
+    /// list.
+    struct PhaseList {
+        std::vector<Component*> members;
+        /// Beside each member: whether the phase has to call it, which it must while the member is live or has
+        /// just left the phase. The walk reads these alone past the many pooled copies that wait unused.
+        std::vector<uint8_t> due;
+        size_t gaps = 0;
     };
-    /// Each in the order of their starts; members stay while they are not live, since they keep their place.
-    std::array<std::vector<PhaseMember>, Component::PhaseCount> phases;
-    /// By phase slot, one bit a phase: whether the phase has to call that member, which it must while the member
-    /// is live or has just left the phase. It spares the walk a look at each pooled copy that waits unused.
-    std::vector<uint8_t> phaseDue;
+    /// Where a phase slot's member sits in each phase's list.
+    using PhasePlaces = std::array<uint32_t, Component::PhaseCount>;
+
+    void PublishDue(uint32_t slot, uint8_t phasesDue);
+    void LeavePhase(Component::Phase phase, uint32_t slot);
+    void CloseGaps(Component::Phase phase);
+
+    std::array<PhaseList, Component::PhaseCount> phases;
+    /// By phase slot.
+    std::vector<PhasePlaces> phasePlaces;
     std::vector<uint32_t> freePhaseSlots;
     static constexpr uint8_t kEveryPhase = (1U << Component::PhaseCount) - 1;
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
     bool anyDestroyed = false;
 
     std::unique_ptr<RoutineScheduler> routines;
