@@ -151,16 +151,18 @@ TEST_F(Timing, CancellingReachesEveryCallOfItsOwnerWhicheverEndedBefore)
     other->Invoke(1, add(1000));
     owner->Invoke(0.1f, add(10));
     Tweens::MoveX(*owner, owner->Object(), 5, 3);
+    owner->Invoke(0.05f, add(1));
     const Ref<Probe> gone = MakeProbe();
     gone->Invoke(0.1f, add(10000));
     gone->Object().Destroy();
-    // The oldest and the newest but one of the owner's calls have run and been recycled by now.
+    // The owner's oldest, newest and newest but two have run and been recycled by now.
     Steps(30);
-    EXPECT_EQ(calls, 11);
+    EXPECT_EQ(calls, 12);
     owner->CancelCallsAndTweens();
     const float stoppedAt = owner->Position().x;
+    EXPECT_GT(stoppedAt, 0);
     Steps(150);
-    EXPECT_EQ(calls, 1011);
+    EXPECT_EQ(calls, 1012);
     EXPECT_EQ(owner->Position().x, stoppedAt);
 }
 
