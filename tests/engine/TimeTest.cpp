@@ -140,6 +140,32 @@ TEST_F(Timing, DeactivationEndsRoutinesAndOnlyDestructionEndsCalls)
     EXPECT_EQ(calls, 6);
 }
 
+TEST_F(Timing, CancellingReachesEveryCallOfItsOwnerWhicheverEndedBefore)
+{
+    int calls = 0;
+    const auto add = [&calls](int amount) { return [&calls, amount] { calls += amount; }; };
+    const Ref<Probe> owner = MakeProbe();
+    const Ref<Probe> other = MakeProbe();
+    owner->Invoke(0.05f, add(1));
+    owner->Invoke(2, add(100));
+    other->Invoke(1, add(1000));
+    owner->Invoke(0.1f, add(10));
+    Tweens::MoveX(*owner, owner->Object(), 5, 3);
+    owner->Invoke(0.05f, add(1));
+    const Ref<Probe> gone = MakeProbe();
+    gone->Invoke(0.1f, add(10000));
+    gone->Object().Destroy();
+    // The owner's oldest, newest and newest but two have run and been recycled by now.
+    Steps(30);
+    EXPECT_EQ(calls, 12);
+    owner->CancelCallsAndTweens();
+    const float stoppedAt = owner->Position().x;
+    EXPECT_GT(stoppedAt, 0);
+    Steps(150);
+    EXPECT_EQ(calls, 1012);
+    EXPECT_EQ(owner->Position().x, stoppedAt);
+}
+
 TEST_F(Timing, ACallMadeInAStepCountsItsDelayFromTheNextOne)
 {
     const Ref<Probe> probe = MakeProbe();

@@ -4,6 +4,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/time/TweenScheduler.h"
 
 namespace qv {
 
@@ -106,8 +107,8 @@ private:
     SceneObject* ownObject = nullptr;
     const TypeInfo* typeInfo = nullptr;
     uint32_t routineCount = 0;
-    /// The first of its tweens and delayed calls since they were last cancelled; 0 for none.
-    uint64_t firstTweenSinceCancel = 0;
+    /// The newest of its tweens and delayed calls that are not yet recycled, each linked to the one before.
+    TweenScheduler::Entry* tweens = nullptr;
     /// Its place in the world's table of phases, from its start on.
     uint32_t phaseSlot = kNoPhaseSlot;
     static constexpr uint32_t kNoPhaseSlot = UINT32_MAX;

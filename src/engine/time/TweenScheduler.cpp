@@ -19,8 +19,9 @@ Tween TweenScheduler::Add(Component& owner, Entity& target, std::function<glm::v
     spare.pop_back();
     entry.id = ++lastId;
     entry.owner = &owner;
-    if (owner.firstTweenSinceCancel == 0)
-        owner.firstTweenSinceCancel = entry.id;
+    entry.nextOfOwner = std::exchange(owner.tweens, &entry);
+    if (entry.nextOfOwner)
+        entry.nextOfOwner->previousOfOwner = &entry;
     entry.target = target.GetLifetime();
     entry.get = std::move(get);
     entry.set = std::move(set);
@@ -48,14 +49,18 @@ TweenScheduler::Entry* TweenScheduler::Find(uint64_t id)
 
 void TweenScheduler::KillAllOf(Component& owner)
 {
-    const uint64_t first = std::exchange(owner.firstTweenSinceCancel, 0);
-    if (first == 0)
-        return;
-    const auto since = std::ranges::lower_bound(entries, first, {}, [](const Entry* entry) { return entry->id; });
-    for (auto entry = since; entry != entries.end(); ++entry) {
-        if ((*entry)->owner.GetLifetime() == owner.GetLifetime())
-            (*entry)->ended = true;
-    }
+    for (Entry* entry = owner.tweens; entry; entry = entry->nextOfOwner)
+        entry->ended = true;
+}
+
+void TweenScheduler::Unlink(Entry& entry)
+{
+    if (entry.nextOfOwner)
+        entry.nextOfOwner->previousOfOwner = entry.previousOfOwner;
+    if (entry.previousOfOwner)
+        entry.previousOfOwner->nextOfOwner = entry.nextOfOwner;
+    else if (Component* owner = entry.owner.Get())
+        owner->tweens = entry.nextOfOwner;
 }
 
 void TweenScheduler::Begin(Entry& entry)
@@ -113,6 +118,7 @@ void TweenScheduler::Sweep()
 {
     for (Entry*& entry : entries) {
         if (!entry->IsRunning()) {
+            Unlink(*entry);
             *entry = {};
             spare.push_back(std::exchange(entry, nullptr));
         }

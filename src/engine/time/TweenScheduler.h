@@ -33,6 +33,9 @@ public:
         bool speedBased = false;
         bool unscaled = false;
         bool ended = false;
+        /// The owner's other entries, until this one is recycled.
+        Entry* previousOfOwner = nullptr;
+        Entry* nextOfOwner = nullptr;
 
         bool IsRunning() const { return !ended && owner && target.IsAlive(); }
     };
@@ -43,7 +46,7 @@ public:
 
     /// Null unless it is running.
     Entry* Find(uint64_t id);
-    /// Reads only the tweens made since the owner's were last cancelled.
+    /// Reads only the owner's own entries.
     void KillAllOf(Component& owner);
     static void Complete(Entry& entry);
 
@@ -54,6 +57,8 @@ public:
 private:
     static void Begin(Entry& entry);
     static void Advance(Entry& entry);
+    /// Takes an entry out of its owner's list.
+    static void Unlink(Entry& entry);
 
     /// Entries are made this many at a time, so that a burst of tweens costs few allocations.
     static constexpr size_t kEntriesPerBlock = 64;
