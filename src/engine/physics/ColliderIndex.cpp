@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include "engine/base/NearlySorted.h"
+
 namespace qv {
 namespace {
 
@@ -13,17 +15,11 @@ void TellComponents(const Collider& receiver, Collider& other)
     }
 }
 
-/// An insertion sort, starting from the last order, which the boxes' moves in one step hardly change.
+/// Orders entries by `key`, from the last order, which the boxes' moves in one step hardly change.
 template <class Entry>
 void SortFromLastOrder(std::vector<Entry>& entries, float Entry::*key)
 {
-    for (auto next = entries.begin(); next != entries.end(); ++next) {
-        const Entry moving = *next;
-        auto place = next;
-        for (; place != entries.begin() && (*std::prev(place)).*key > moving.*key; --place)
-            *place = *std::prev(place);
-        *place = moving;
-    }
+    SortNearlySorted(entries, [key](const Entry& a, const Entry& b) { return a.*key < b.*key; });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/base/NearlySorted.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 
@@ -14,25 +15,6 @@ constexpr size_t kMovesPerEntry = 8;
 
 /// All lists' sortings so far, so that a visual can tell whose place it remembers.
 uint32_t sortings = 0;
-
-/// Sorts entries that are nearly in order; false, with the entries still all there, once that takes more than
-/// `budget` moves.
-bool InsertionSort(std::vector<DrawOrder>& entries, size_t budget)
-{
-    for (size_t i = 1; i < entries.size(); ++i) {
-        const DrawOrder entry = entries[i];
-        size_t hole = i;
-        for (; hole > 0 && entry < entries[hole - 1]; --hole) {
-            if (budget-- == 0) {
-                entries[hole] = entry;
-                return false;
-            }
-            entries[hole] = entries[hole - 1];
-        }
-        entries[hole] = entry;
-    }
-    return true;
-}
 
 template <class F>
 void ForEachVisual(const SceneObject& object, const F& action)
@@ -135,7 +117,7 @@ void DrawList::Sort()
         if (index != kUnplaced)
             sorted.push_back(order[index]);
     }
-    if (!InsertionSort(sorted, kMovesPerEntry * sorted.size()))
+    if (!SortNearlySorted(sorted, std::less<>{}, kMovesPerEntry * sorted.size()))
         std::sort(sorted.begin(), sorted.end());
     std::sort(unplaced.begin(), unplaced.end());
     std::merge(sorted.begin(), sorted.end(), unplaced.begin(), unplaced.end(), order.begin());
