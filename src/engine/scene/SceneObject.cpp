@@ -79,7 +79,7 @@ void SceneObject::Destroy()
     }
     for (const auto& component : components)
         component->Expire();
-    std::erase(Siblings(), this);
+    EraseFromSiblings();
     Expire();
     World::Current().anyDestroyed = true;
 }
@@ -100,6 +100,15 @@ std::vector<SceneObject*>& SceneObject::Siblings()
     return parent ? parent->children : World::Current().roots;
 }
 
+void SceneObject::EraseFromSiblings()
+{
+    // A pooled copy is put last below its pool's container when it is handed out, and is often moved onto a unit
+    // soon after: from the end, that container's thousands of waiting copies are not read.
+    std::vector<SceneObject*>& siblings = Siblings();
+    if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
+        siblings.erase(std::next(found).base());
+}
+
 void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace)
 {
     if (destroying)
@@ -114,7 +123,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace)
     const Vec2 anchored = AnchoredPosition();
     const Vec2 formerRoom = ParentSize();
 
-    std::erase(Siblings(), this);
+    EraseFromSiblings();
     parent = newParent.Get();
     Siblings().push_back(this);
     if (watchedBelow && parent)

@@ -132,6 +132,8 @@ private:
     explicit SceneObject(std::string objectName);
 
     std::vector<SceneObject*>& Siblings();
+    /// An object is listed once among its siblings.
+    void EraseFromSiblings();
     Vec2 ParentSize() const;
     Vec2 AnchorPoint() const;
     /// The world place is worked out when it is first asked for after this object or one above it has moved;
