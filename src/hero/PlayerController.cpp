@@ -209,7 +209,7 @@ void PlayerController::Dead()
     std::erase(gameManager->listCampA, Ref(&Object()));
     EventManager::TriggerEvent(EventID::Player::DEAD);
     SoundManager::Play(fmt::format("{}DeadSFX", static_cast<int>(selfID)));
-    OnKilled();
+    AnnounceKilled();
     if (GameStatic::isPVPMode)
         LeaveArena();
     ResetAllEffect();

@@ -227,7 +227,7 @@ void BossController::Dead()
     SoundManager::Play(Constant::SFX_DEAD);
     Collapse();
     LeaveField();
-    OnKilled();
+    AnnounceKilled();
     ResetAllEffect();
 }
 

@@ -41,8 +41,16 @@ public:
 
 class IDeath {
 public:
-    /// Raised at each death. Listeners stay on the list through the unit's pooled lives.
+    /// Those that took this unit for their target in its present life.
     Signal<> OnKilled;
+
+    /// Tells them of the death and ends their subscriptions, so that a pooled copy starts its next life with none:
+    /// a listener of an earlier life would otherwise drop whatever target it has when this copy dies again.
+    void AnnounceKilled()
+    {
+        OnKilled();
+        OnKilled.Clear();
+    }
 };
 
 /// The status effects. A kind of unit is immune to those it does not override, and an effect that is running is

@@ -4,6 +4,8 @@ namespace qv {
 
 void MonsterBase::OnObjectReuse()
 {
+    // A copy that left its last life without dying still lists that life's attackers.
+    OnKilled.Clear();
     brood.reset();
     offspring.reset();
 }

@@ -173,7 +173,7 @@ void MonsterController::Dead()
     gameManager->AddGoldRewardEffect(Position());
     LeaveField();
     gameManager->AddHeapOfGoldDiamond(Position());
-    OnKilled();
+    AnnounceKilled();
     if (const auto burst = GetComponent<IDeathBurst>())
         burst->MakeDamageDead();
     ResetAllEffect();

@@ -128,6 +128,8 @@ void SoldierController::OnObjectReuse()
 {
     isSetUp = true;
     gameManager = GameManager::Instance;
+    // A copy that left its last life without dying still lists that life's attackers.
+    OnKilled.Clear();
     ResetAllEffect();
     CalculateStats();
     ResetBody();
@@ -404,7 +406,7 @@ void SoldierController::LeaveArenaLists()
 
 void SoldierController::AnnounceDeath()
 {
-    OnKilled();
+    AnnounceKilled();
     ResetAllEffect();
     if (IsSummonable(selfID))
         EventManager::TriggerEvent(selfID);

@@ -84,7 +84,7 @@ void SpiderEgg::Dead()
     boxCollider->SetEnabled(false);
     animator->SetTrigger(Constant::DEAD_ANIMATOR_TRIGGER);
     std::erase(gameManager->listCampB, Ref(&Object()));
-    OnKilled();
+    AnnounceKilled();
 }
 
 int SpiderEgg::BroodShare() const

@@ -170,6 +170,28 @@ TEST_F(Combat, AKillPaysOnceAndIsCreditedByTheAttackersIdentifier)
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(Combat, AUnitsDeathTellsOnlyThoseThatAimedAtItInThatLife)
+{
+    // A pooled copy that died, or was put back alive, and lives again: an attacker of its last life has a new target
+    // by now, which its next death leaves alone.
+    for (const bool diedBefore : {true, false}) {
+        const auto monster = Monster(11001, {1, 0});
+        const auto soldier = Soldier(61001, {-1, 0});
+        soldier->TargetableObject(&monster->Object());
+        if (diedBefore) {
+            monster->Dead();
+            EXPECT_FALSE(soldier->target);
+        }
+        monster->Object().SetActive(false);
+        monster->Object().SetActive(true);
+        monster->OnObjectReuse();
+        const auto other = DummyMonster({2, 0});
+        soldier->TargetableObject(&other->Object());
+        monster->Dead();
+        EXPECT_EQ(soldier->target.Get(), &other->Object()) << "died before: " << diedBefore;
+    }
+}
+
 TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
 {
     float monsterHp = 0;

@@ -59,7 +59,7 @@ void Tower::ApplyDamage(float damage)
     animator->SetTrigger(Constant::DEAD_ANIMATOR_TRIGGER);
     box2D->SetEnabled(false);
     OnFallen();
-    unit.OnKilled();
+    unit.AnnounceKilled();
 }
 
 template <class Side>

@@ -38,6 +38,19 @@ public:
             listener->action = nullptr;
     }
 
+    /// Drops every listener. While the signal fires, those still to come are skipped and the running ones finish.
+    void Clear()
+    {
+        if (firing != 0) {
+            for (Listener& listener : listeners)
+                listener.owner = {};
+            return;
+        }
+        // The room stays for the next listeners, and the index stays valid with no entry in it.
+        listeners.clear();
+        std::ranges::fill(index, IndexEntry{});
+    }
+
     /// Listeners added meanwhile wait for the next time, and removed ones are skipped.
     void operator()(Args... args)
     {
