@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/HugePages.h"
 #include "engine/base/Random.h"
 #include "engine/io/Content.h"
 #include "engine/io/Preferences.h"
@@ -77,6 +78,7 @@ void Engine::Step()
     Ui::FollowWindow();
     Ui::ProcessInput();
     World::Current().Step();
+    AdviseHugePages();
     Audio::Step();
     if (Time::Steps() >= nextSaveStep && !Preferences::Save())
         nextSaveStep = Time::Steps() + kStepsBetweenFailedSaves;
