@@ -81,9 +81,17 @@ void TweenScheduler::Complete(Entry& entry)
         entry.onComplete();
 }
 
+void TweenScheduler::PrefetchAhead(size_t index, size_t count) const
+{
+    // The entries were made over the whole battle and lie all over the heap, and a large fight has thousands.
+    if (const size_t ahead = index + kLookAhead; ahead < count)
+        __builtin_prefetch(entries[ahead]);
+}
+
 void TweenScheduler::Advance()
 {
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        PrefetchAhead(i, count);
         Entry& entry = *entries[i];
         if (entry.IsRunning() && entry.madeInStep != Time::Steps())
             Guarded(*entry.owner, [&entry] { Advance(entry); });
@@ -116,7 +124,9 @@ void TweenScheduler::Advance(Entry& entry)
 
 void TweenScheduler::Sweep()
 {
-    for (Entry*& entry : entries) {
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        PrefetchAhead(i, count);
+        Entry*& entry = entries[i];
         if (!entry->IsRunning()) {
             Unlink(*entry);
             *entry = {};

@@ -59,9 +59,12 @@ private:
     static void Advance(Entry& entry);
     /// Takes an entry out of its owner's list.
     static void Unlink(Entry& entry);
+    /// For a walk over the entries: has the one some places after `index` fetched meanwhile.
+    void PrefetchAhead(size_t index, size_t count) const;
 
     /// Entries are made this many at a time, so that a burst of tweens costs few allocations.
     static constexpr size_t kEntriesPerBlock = 64;
+    static constexpr size_t kLookAhead = 8;
 
     /// Where the entries live; they stay in place for as long as the scheduler does.
     std::vector<std::unique_ptr<Entry[]>> blocks;
