@@ -48,8 +48,7 @@ void AdviseHugePages()
     if (!wanted || advisedTo == 0)
         return;
     static const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    // What the heap has grown by, in whole pages. Each new stretch joins the advised part before it, so that huge
-    // pages can also span the seam.
+    // What the heap has grown by since the last call, in whole pages.
     const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(pageSize - 1);
     if (end <= advisedTo)
         return;
