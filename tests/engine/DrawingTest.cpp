@@ -55,7 +55,10 @@ TEST_F(Drawing, DownloadsAreDecodedOnlyWhenSmallAndWhole)
                             "\0\0\0\nIDATx\x9c\x63\0\x01\0\0\x05\0\x01\r\n-\xb4\0\0\0\0IEND\xae\x42`\x82"s;
     EXPECT_EQ(SpriteRef::FromImageBytes(png).Size(), Vec2(1));
     const std::string hugeJpeg = "\xff\xd8\xff\xc0\0\x11\x08\x7f\xff\x7f\xff"s;
-    for (const std::string& bytes : {png.substr(0, 40), hugeJpeg, "\xff\xd8\xff"s, "<html>"s, ""s})
+    // A chunk that claims more than there is: the decoder went on reading chunks past the end for minutes.
+    const std::string overlongChunk = png.substr(0, 33) + "\0\x06\0\0bKGD\0\xff\0\xff\0\xff"s + png.substr(33);
+    for (const std::string& bytes :
+         {png.substr(0, 40), overlongChunk, png.substr(0, png.size() - 12), hugeJpeg, "\xff\xd8\xff"s, "<html>"s, ""s})
         EXPECT_FALSE(SpriteRef::FromImageBytes(bytes));
 }
 

@@ -67,11 +67,30 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t length)
     return value;
 }
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+/// Every chunk of a PNG lies within its bytes, up to its end chunk. The decoder reads a chunk's length and skips that
+/// much, and once it has read past the end it may take stale bytes for further chunks without end.
+bool PngChunksFit(std::string_view bytes)
+{
+    // Around each chunk's data: its length and type before, and its check after.
+    constexpr size_t kFrame = 12;
+    for (size_t at = kPngSignature.size(); at + kFrame <= bytes.size();) {
+        const size_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - kFrame)
+            return false;
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return true;
+        at += kFrame + length;
+    }
+    return false;
+}
+
 /// The longer side that a PNG or JPEG claims to have, so that it can be refused before it is unpacked; 0 when it is
 /// neither.
 uint32_t ClaimedSide(std::string_view bytes)
 {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR")
+    if (bytes.starts_with(kPngSignature) && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR")
         return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     if (!bytes.starts_with("\xff\xd8"))
         return 0;
@@ -106,6 +125,8 @@ SpriteRef SpriteRef::FromImageBytes(std::string_view bytes)
 {
     const uint32_t side = ClaimedSide(bytes);
     if (side == 0 || side > kLargestDownloadSide || !std::in_range<int>(bytes.size()))
+        return {};
+    if (bytes.starts_with(kPngSignature) && !PngChunksFit(bytes))
         return {};
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
