@@ -74,6 +74,39 @@ TEST_F(Foundation, APoolRotatesAndGrowsBehindABusyCopy)
         EXPECT_EQ(take(), taken[expected]);
 }
 
+TEST_F(Foundation, APoolGrowsOnlyWhenEveryCopyIsBusy)
+{
+    const auto source = Read<TemplateRef>(Content::Adopt(R"({"PoolObject": {}})"));
+    PoolManager::instance()->CreatePool(source, 4);
+    const auto take = [source] { return PoolManager::instance()->ReuseObject(source, {}); };
+    const std::vector<Ref<SceneObject>> taken{take(), take(), take(), take()};
+    const Ref<SceneObject> container = PoolManager::instance()->Container(source);
+    ASSERT_EQ(container, taken[0]->Parent());
+
+    // The one in turn is busy again, so the copy free the longest comes first; then the turn goes on.
+    taken[2]->GetComponent<IReusable>()->Destroy();
+    taken[1]->SetActive(false);
+    EXPECT_EQ(take(), taken[2]);
+    EXPECT_EQ(take(), taken[1]);
+    EXPECT_EQ(container->Children().size(), 4U);
+
+    // With none free the pool grows, and a destroyed copy is made anew when its turn comes.
+    taken[3]->Destroy();
+    const Ref<SceneObject> grown = take();
+    EXPECT_EQ(container->Children().size(), 4U);
+    const Ref<SceneObject> remade = take();
+    EXPECT_EQ(container->Children().size(), 5U);
+    for (const Ref<SceneObject>& made : {grown, remade})
+        EXPECT_TRUE(std::ranges::find(taken, made) == taken.end());
+    EXPECT_NE(grown, remade);
+
+    // A copy left on a unit goes back under the pool.
+    taken[0]->SetParent(TestGame::Make("{}"));
+    taken[0]->SetActive(false);
+    EXPECT_EQ(take(), taken[0]);
+    EXPECT_EQ(taken[0]->Parent(), container);
+}
+
 TEST_F(Foundation, BlinkCountsByItsOwnSum)
 {
     int calls = 0;

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -33,7 +34,8 @@ void SceneObject::SetLayer(Layer value)
 
 void SceneObject::SetActive(bool value)
 {
-    activeSelf = value;
+    if (std::exchange(activeSelf, value) != value && switchListener)
+        switchListener->OnSwitched(switchKey, value);
     UpdateActivity();
 }
 
@@ -65,6 +67,8 @@ void SceneObject::Destroy()
     if (destroying)
         return;
     destroying = true;
+    if (switchListener)
+        std::exchange(switchListener, nullptr)->OnDestroyed(switchKey);
     UpdateActivity();
     for (size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];

@@ -23,6 +23,16 @@ struct Anchoring {
     Vec2 pivot{0.5f, 0.5f};
 };
 
+/// Hears an object's own switch change and its destruction, told with the key it was given.
+class ISwitchListener {
+public:
+    virtual void OnSwitched(uint32_t key, bool activeSelf) = 0;
+    virtual void OnDestroyed(uint32_t key) = 0;
+
+protected:
+    ~ISwitchListener() = default;
+};
+
 /// A node of the scene: a name, a place, children and components. Include Component.h to use it.
 class SceneObject final : public Entity {
 public:
@@ -42,6 +52,12 @@ public:
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActive() const { return active; }
     void SetActive(bool value);
+    /// One listener at a time; none with nullptr. It hears a change of the switch before any component does.
+    void SetSwitchListener(ISwitchListener* listener, uint32_t key)
+    {
+        switchListener = listener;
+        switchKey = key;
+    }
 
     /// Disables and destroys it and all below it now. Memory is freed at the end of the step.
     void Destroy();
@@ -161,6 +177,8 @@ private:
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Component*> placementWatchers;
+    ISwitchListener* switchListener = nullptr;
+    uint32_t switchKey = 0;
     Layer layer;
     bool activeSelf = true;
     bool active = false;
