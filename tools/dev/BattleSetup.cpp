@@ -9,11 +9,13 @@
 #include "engine/render/Preload.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "frontend/Dialog_Loading.h"
 #include "missions/MissionKind.h"
 #include "missions/Missions.h"
 #include "state/Definitions.h"
 #include "state/GameStatic.h"
+#include "units/Heaps.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +26,8 @@ constexpr std::array kSkillUnlockLevels{2, 5, 10, 15};
 constexpr int kFireSkill = 0;
 constexpr int kHealSkill = 1;
 constexpr int kTowerSkill = 3;
+/// How often the held fight's player picks up the loot.
+constexpr int kLootPickSteps = 2 * Time::kStepsPerSecond;
 
 struct ReferenceLevels {
     static void Describe(Schema<ReferenceLevels>& schema)
@@ -171,6 +175,21 @@ void HeldFight::Hold()
         GameStatic::SetCurrentHpCampA(GameStatic::HpCampA());
     soldiers.FillUp();
     monsters.FillUp();
+    if (++steps % kLootPickSteps == 0)
+        PickLoot();
+}
+
+void HeldFight::PickLoot() const
+{
+    for (const TemplateRef loot : {GameManager::Instance->heapOfGold, GameManager::Instance->heapOfDiamond}) {
+        const Ref<SceneObject> pool = PoolManager::instance()->Container(loot);
+        if (!pool)
+            continue;
+        // A pick moves nothing between parents, so the list stays as it is.
+        for (SceneObject* heap : pool->Children())
+            if (heap->IsActive())
+                heap->GetComponent<Heap>()->OnClickPick();
+    }
 }
 
 } // namespace qv

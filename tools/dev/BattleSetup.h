@@ -47,7 +47,8 @@ private:
 };
 
 /// Holds the battle of the present scene at a number of fighting units, half a side, with a mix of melee and ranged
-/// units that enter before the gate within the camera's view. Neither castle falls.
+/// units that enter before the gate within the camera's view. Neither castle falls. The loot is picked now and then, as
+/// a player would; left lying, it would pile up for as long as the fight is held.
 class HeldFight {
 public:
     explicit HeldFight(int units);
@@ -56,8 +57,11 @@ public:
     void Hold();
 
 private:
+    void PickLoot() const;
+
     Reinforcements soldiers;
     Reinforcements monsters;
+    int steps = 0;
 };
 
 } // namespace qv
