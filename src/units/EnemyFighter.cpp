@@ -67,6 +67,7 @@ void EnemyFighter::OnDisable()
 void EnemyFighter::OnObjectReuse()
 {
     MonsterBase::OnObjectReuse();
+    StopWatchingDeaths();
     gameManager = GameManager::Instance;
     if (const auto mode = static_cast<size_t>(GameStatic::curStageMode - 1); mode < kDifficulty.size())
         _diffMode = kDifficulty[mode];
@@ -151,7 +152,7 @@ void EnemyFighter::TargetableObject(Ref<SceneObject> object)
     else
         soldierBase = object->GetComponent<SoldierBase>();
     if (const Ref<Unit> found = StrictFoe())
-        found->OnKilled.Add(*this, [this] { OnTargetDeath(); });
+        WatchDeathOf(*found, [this] { OnTargetDeath(); });
 }
 
 Ref<Unit> EnemyFighter::StrictFoe() const

@@ -130,6 +130,7 @@ void SoldierController::OnObjectReuse()
     gameManager = GameManager::Instance;
     // A copy that left its last life without dying still lists that life's attackers.
     OnKilled.Clear();
+    StopWatchingDeaths();
     ResetAllEffect();
     CalculateStats();
     ResetBody();
@@ -290,7 +291,7 @@ void SoldierController::TargetableObject(Ref<SceneObject> object)
     else if (PVPController::isStart)
         _soldierBase = object->GetComponent<SoldierBase>();
     if (const Ref<Unit> foe = Foe())
-        foe->OnKilled.Add(*this, [this] { OnTargetDeath(); });
+        WatchDeathOf(*foe, [this] { OnTargetDeath(); });
 }
 
 bool SoldierController::RaycastChecking() const

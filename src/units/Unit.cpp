@@ -25,6 +25,26 @@ void Unit::Destroy()
     Object().SetLocalScale(RESET_SCALE);
 }
 
+void Unit::WatchDeathOf(Unit& foe, std::function<void()> action)
+{
+    if (!foe.OnKilled.Contains(*this)) {
+        // Foes that have died or lived again since no longer list this one.
+        if (watchedDeaths.size() == watchedDeaths.capacity())
+            std::erase_if(watchedDeaths,
+                          [this](const Ref<Unit>& watched) { return !watched || !watched->OnKilled.Contains(*this); });
+        watchedDeaths.emplace_back(&foe);
+    }
+    foe.OnKilled.Add(*this, std::move(action));
+}
+
+void Unit::StopWatchingDeaths()
+{
+    for (const Ref<Unit>& foe : watchedDeaths)
+        if (foe)
+            foe->OnKilled.Remove(*this);
+    watchedDeaths.clear();
+}
+
 void SoldierBase::Describe(Schema<SoldierBase>& schema)
 {
     schema.Base<Unit>().Field("isUnit", &SoldierBase::isUnit).Field("isPlayer", &SoldierBase::isPlayer);

@@ -34,6 +34,16 @@ public:
     /// Twice the size of its collider: the scale of the marks put on it.
     float useableHeight = 0;
     float useableWidth = 0;
+
+protected:
+    /// Listens to a foe's death for the present life only.
+    void WatchDeathOf(Unit& foe, std::function<void()> action);
+    /// At the start of each life: a pooled copy is not told of the deaths of those it aimed at before.
+    void StopWatchingDeaths();
+
+private:
+    /// The foes whose lists name it, and some that no longer do; the room is kept from life to life.
+    std::vector<Ref<Unit>> watchedDeaths;
 };
 
 } // namespace qv

@@ -192,6 +192,37 @@ TEST_F(Combat, AUnitsDeathTellsOnlyThoseThatAimedAtItInThatLife)
     }
 }
 
+TEST_F(Combat, AnAttackersNextLifeHearsNothingOfTheFoesOfItsLast)
+{
+    // A pooled attacker that aimed at a foe, died and lives again with a new target keeps it when that old foe dies.
+    const auto relive = [](Component& attacker, auto& unit) {
+        unit.Dead();
+        attacker.Object().SetActive(false);
+        attacker.Object().SetActive(true);
+        unit.OnObjectReuse();
+    };
+    {
+        const auto monster = Monster(11001, {1, 0});
+        const auto oldFoe = Soldier(61001, {-1, 0});
+        monster->TargetableObject(&oldFoe->Object());
+        relive(*monster, *monster);
+        const auto newFoe = DummySoldier({-2, 0});
+        monster->TargetableObject(&newFoe->Object());
+        oldFoe->Dead();
+        EXPECT_EQ(monster->target.Get(), &newFoe->Object());
+    }
+    {
+        const auto soldier = Soldier(61001, {-1, 0});
+        const auto oldFoe = Monster(11001, {1, 0});
+        soldier->TargetableObject(&oldFoe->Object());
+        relive(*soldier, *soldier);
+        const auto newFoe = DummyMonster({2, 0});
+        soldier->TargetableObject(&newFoe->Object());
+        oldFoe->Dead();
+        EXPECT_EQ(soldier->target.Get(), &newFoe->Object());
+    }
+}
+
 TEST(CombatStatistics, GrowWithTheStageTheStarModeAndTheRune)
 {
     float monsterHp = 0;

@@ -38,6 +38,8 @@ public:
             listener->action = nullptr;
     }
 
+    bool Contains(const Component& owner) { return Find(owner) != nullptr; }
+
     /// Drops every listener. While the signal fires, those still to come are skipped and the running ones finish.
     void Clear()
     {
