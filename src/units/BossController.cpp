@@ -228,6 +228,7 @@ void BossController::Dead()
     Collapse();
     LeaveField();
     AnnounceKilled();
+    StopWatchingDeaths();
     ResetAllEffect();
 }
 

@@ -174,6 +174,7 @@ void MonsterController::Dead()
     LeaveField();
     gameManager->AddHeapOfGoldDiamond(Position());
     AnnounceKilled();
+    StopWatchingDeaths();
     if (const auto burst = GetComponent<IDeathBurst>())
         burst->MakeDamageDead();
     ResetAllEffect();

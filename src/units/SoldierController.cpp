@@ -408,6 +408,7 @@ void SoldierController::LeaveArenaLists()
 void SoldierController::AnnounceDeath()
 {
     AnnounceKilled();
+    StopWatchingDeaths();
     ResetAllEffect();
     if (IsSummonable(selfID))
         EventManager::TriggerEvent(selfID);

@@ -38,7 +38,7 @@ public:
 protected:
     /// Listens to a foe's death for the present life only.
     void WatchDeathOf(Unit& foe, std::function<void()> action);
-    /// At the start of each life: a pooled copy is not told of the deaths of those it aimed at before.
+    /// At its death and at the start of each life: a pooled copy is not told of the deaths of those it aimed at before.
     void StopWatchingDeaths();
 
 private:
