@@ -227,8 +227,7 @@ void BossController::Dead()
     SoundManager::Play(Constant::SFX_DEAD);
     Collapse();
     LeaveField();
-    AnnounceKilled();
-    StopWatchingDeaths();
+    EndLife();
     ResetAllEffect();
 }
 

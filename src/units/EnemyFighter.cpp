@@ -67,7 +67,6 @@ void EnemyFighter::OnDisable()
 void EnemyFighter::OnObjectReuse()
 {
     MonsterBase::OnObjectReuse();
-    StopWatchingDeaths();
     gameManager = GameManager::Instance;
     if (const auto mode = static_cast<size_t>(GameStatic::curStageMode - 1); mode < kDifficulty.size())
         _diffMode = kDifficulty[mode];

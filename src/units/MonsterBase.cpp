@@ -4,8 +4,7 @@ namespace qv {
 
 void MonsterBase::OnObjectReuse()
 {
-    // A copy that left its last life without dying still lists that life's attackers.
-    OnKilled.Clear();
+    ForgetLastLife();
     brood.reset();
     offspring.reset();
 }

@@ -173,8 +173,7 @@ void MonsterController::Dead()
     gameManager->AddGoldRewardEffect(Position());
     LeaveField();
     gameManager->AddHeapOfGoldDiamond(Position());
-    AnnounceKilled();
-    StopWatchingDeaths();
+    EndLife();
     if (const auto burst = GetComponent<IDeathBurst>())
         burst->MakeDamageDead();
     ResetAllEffect();

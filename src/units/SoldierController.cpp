@@ -128,9 +128,7 @@ void SoldierController::OnObjectReuse()
 {
     isSetUp = true;
     gameManager = GameManager::Instance;
-    // A copy that left its last life without dying still lists that life's attackers.
-    OnKilled.Clear();
-    StopWatchingDeaths();
+    ForgetLastLife();
     ResetAllEffect();
     CalculateStats();
     ResetBody();
@@ -407,8 +405,7 @@ void SoldierController::LeaveArenaLists()
 
 void SoldierController::AnnounceDeath()
 {
-    AnnounceKilled();
-    StopWatchingDeaths();
+    EndLife();
     ResetAllEffect();
     if (IsSummonable(selfID))
         EventManager::TriggerEvent(selfID);

@@ -37,6 +37,18 @@ void Unit::WatchDeathOf(Unit& foe, std::function<void()> action)
     foe.OnKilled.Add(*this, std::move(action));
 }
 
+void Unit::EndLife()
+{
+    AnnounceKilled();
+    StopWatchingDeaths();
+}
+
+void Unit::ForgetLastLife()
+{
+    OnKilled.Clear();
+    StopWatchingDeaths();
+}
+
 void Unit::StopWatchingDeaths()
 {
     for (const Ref<Unit>& foe : watchedDeaths)

@@ -38,10 +38,15 @@ public:
 protected:
     /// Listens to a foe's death for the present life only.
     void WatchDeathOf(Unit& foe, std::function<void()> action);
-    /// At its death and at the start of each life: a pooled copy is not told of the deaths of those it aimed at before.
-    void StopWatchingDeaths();
+    /// At its death: tells those that aimed at it, and leaves its own foes' lists.
+    void EndLife();
+    /// At each hand-out: a copy that left its last life without dying still lists that life's attackers and is on its
+    /// foes' lists, and a pooled copy is told of nothing that an earlier life aimed at.
+    void ForgetLastLife();
 
 private:
+    void StopWatchingDeaths();
+
     /// The foes whose lists name it, and some that no longer do; the room is kept from life to life.
     std::vector<Ref<Unit>> watchedDeaths;
 };
