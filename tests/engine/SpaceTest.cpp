@@ -55,6 +55,28 @@ TEST_F(Space, QueriesKeepTheirOrderAndSeeChangesAtOnce)
     EXPECT_EQ(Physics::OverlapPoint({7, 0}), c.Get());
 }
 
+TEST_F(Space, BoxesThatLeaveKeepTheOrderOfTheRestAndThoseAfterThemStillMove)
+{
+    std::vector<Ref<Collider>> row;
+    for (char name = 'a'; name <= 'p'; ++name)
+        row.push_back(Box(std::string(1, name), static_cast<float>(name - 'a')));
+    const auto everyName = [this] { return Names(Physics::OverlapBox({}, {99, 1}, monsters)); };
+
+    // Leaving one by one: gaps, enough of them for the array to be closed up, and one more after that.
+    for (const char gone : std::string("cfhkmo")) {
+        row[gone - 'a']->SetEnabled(false);
+    }
+    EXPECT_EQ(everyName(), "abdegijlnp");
+    // Each box still moves its own entry, wherever the closing up has put it.
+    for (const char moved : std::string("bjp"))
+        row[moved - 'a']->Object().SetPosition({50, 0, 0});
+    EXPECT_EQ(Names(Physics::OverlapBox({50, 0}, {1, 1}, monsters)), "bjp");
+    EXPECT_EQ(Physics::NearestInCircle({49, 0}, 3, monsters), row['b' - 'a'].Get()) << "the earliest of three";
+    EXPECT_EQ(Names(Physics::RaycastAll({-1, 0}, {1, 0}, 20)), "adegiln");
+    row['c' - 'a']->SetEnabled(true);
+    EXPECT_EQ(everyName(), "abdegijlnpc") << "one that comes back comes last";
+}
+
 TEST_F(Space, TheNearestIsTheEarlierOfTwoWhoseDistancesRoundAlike)
 {
     // The squares of their distances differ in the last place, and the later one's is the smaller.

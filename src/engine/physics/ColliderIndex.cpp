@@ -82,19 +82,38 @@ void ColliderIndex::File(Collider& collider)
 void ColliderIndex::Unfile(Collider& collider)
 {
     collider.filed = false;
-    std::vector<Box>& boxes = layers[collider.filedLayer.Index()];
-    for (auto later = boxes.erase(boxes.begin() + collider.filedSlot); later != boxes.end(); ++later)
-        --later->collider->filedSlot;
-    FromLeft& order = fromLeft[collider.filedLayer.Index()];
-    std::erase_if(order.edges, [&](const FromLeft::Edge& edge) { return edge.slot == collider.filedSlot; });
-    for (FromLeft::Edge& edge : order.edges)
-        edge.slot -= edge.slot > collider.filedSlot ? 1 : 0;
-    order.stale = true;
-    ByPosition& positions = byPosition[collider.filedLayer.Index()];
-    std::erase_if(positions.entries, [&](const ByPosition::Entry& entry) { return entry.slot == collider.filedSlot; });
-    for (ByPosition::Entry& entry : positions.entries)
-        entry.slot -= entry.slot > collider.filedSlot ? 1 : 0;
-    positions.stale = true;
+    const size_t layer = collider.filedLayer.Index();
+    // The box stays as a gap that overlaps nothing, so that no later box's slot changes: renumbering them would read
+    // every later collider at each removal.
+    layers[layer][collider.filedSlot] = kGap;
+    fromLeft[layer].stale = true;
+    byPosition[layer].stale = true;
+    if (++gaps[layer] > layers[layer].size() / kMostGapsDivisor)
+        CloseGaps(layer);
+}
+
+void ColliderIndex::CloseGaps(size_t layer)
+{
+    std::vector<Box>& boxes = layers[layer];
+    std::vector<uint32_t>& newSlots = closingSlots;
+    newSlots.assign(boxes.size(), kNoSlot);
+    uint32_t kept = 0;
+    for (uint32_t slot = 0; slot < boxes.size(); ++slot) {
+        if (!boxes[slot].collider)
+            continue;
+        newSlots[slot] = kept;
+        boxes[slot].collider->filedSlot = kept;
+        boxes[kept++] = boxes[slot];
+    }
+    boxes.resize(kept);
+    gaps[layer] = 0;
+    const auto renumber = [&newSlots](auto& entries) {
+        std::erase_if(entries, [&newSlots](const auto& entry) { return newSlots[entry.slot] == kNoSlot; });
+        for (auto& entry : entries)
+            entry.slot = newSlots[entry.slot];
+    };
+    renumber(fromLeft[layer].edges);
+    renumber(byPosition[layer].entries);
 }
 
 const ColliderIndex::FromLeft& ColliderIndex::SortedFromLeft(size_t layer) const

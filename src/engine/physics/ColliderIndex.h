@@ -3,12 +3,14 @@
 #include "engine/physics/Physics.h"
 
 #include <array>
+#include <limits>
 
 namespace qv {
 
 /// The live colliders, in one flat array a layer. Each array is in the order of arrival, which is the order of
-/// query results; beside it the same boxes from left to right, by their left edges and by their objects' positions,
-/// serve the searches that need no order or keep it themselves.
+/// query results (a collider that leaves leaves a gap, closed once gaps are a good part of the array); beside it the
+/// same boxes from left to right, by their left edges and by their objects' positions, serve the searches that need no
+/// order or keep it themselves.
 class ColliderIndex {
 public:
     /// What a query reads, without touching the collider.
@@ -50,7 +52,8 @@ public:
     bool AnyOf(LayerMask mask, F test) const
     {
         for (size_t layer = 0; layer < layers.size(); ++layer) {
-            if (mask.Has(layer) && std::ranges::any_of(layers[layer], test))
+            if (mask.Has(layer) &&
+                std::ranges::any_of(layers[layer], [&](const Box& box) { return box.collider && test(box); }))
                 return true;
         }
         return false;
@@ -73,7 +76,7 @@ public:
                 if (!(order.edges[i].left <= area.max.x))
                     break;
                 const Box& box = boxes[order.edges[i].slot];
-                if (box.bounds.Overlaps(area) && test(box))
+                if (box.collider && box.bounds.Overlaps(area) && test(box))
                     return true;
             }
         }
@@ -103,7 +106,7 @@ public:
             if (!(across <= limit))
                 return;
             const ByPosition::Entry& entry = rightward ? entries[right++] : entries[--left];
-            if (!visit(entry.box, entry.slot, across))
+            if (entry.box.collider && !visit(entry.box, entry.slot, across))
                 return;
         }
     }
@@ -116,6 +119,18 @@ private:
     /// Its place in its layer's array, and nothing else.
     void File(Collider& collider);
     void Unfile(Collider& collider);
+    /// Takes the gaps out of a layer's array and its orders, and renumbers the slots after them.
+    void CloseGaps(size_t layer);
+
+    /// Where a collider left: it overlaps nothing, and its edges and position, which are not numbers, come last in
+    /// the orders.
+    static constexpr Box kGap{
+        {Vec2(std::numeric_limits<float>::quiet_NaN()), Vec2(std::numeric_limits<float>::quiet_NaN())},
+        Vec2(std::numeric_limits<float>::quiet_NaN()),
+        nullptr};
+    static constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
+    /// A layer's array is closed up when more than this part of it is gaps.
+    static constexpr size_t kMostGapsDivisor = 4;
 
     /// A layer's boxes ordered by their left edges, and for each place in that order the rightmost right edge up to it:
     /// where that falls short of an area, no box up to there can overlap the area.
@@ -151,6 +166,8 @@ private:
     const ByPosition& SortedByPosition(size_t layer) const;
 
     std::array<std::vector<Box>, Layer::kCount> layers;
+    std::array<size_t, Layer::kCount> gaps{};
+    std::vector<uint32_t> closingSlots;
     mutable std::array<FromLeft, Layer::kCount> fromLeft;
     mutable std::array<ByPosition, Layer::kCount> byPosition;
     std::vector<Collider*> triggers;

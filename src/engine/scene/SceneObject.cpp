@@ -106,11 +106,19 @@ std::vector<SceneObject*>& SceneObject::Siblings()
 
 void SceneObject::EraseFromSiblings()
 {
-    // A pooled copy is put last below its pool's container when it is handed out, and is often moved onto a unit
-    // soon after: from the end, that container's thousands of waiting copies are not read.
+    // Below a pool's container, the copy that leaves is nearly always one of the last put back or one of the first:
+    // read from both ends at once, the container's thousands of waiting copies in between are not read.
     std::vector<SceneObject*>& siblings = Siblings();
-    if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
-        siblings.erase(std::next(found).base());
+    for (size_t front = 0, back = siblings.size(); front < back; ++front) {
+        if (siblings[--back] == this) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(back));
+            return;
+        }
+        if (siblings[front] == this) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(front));
+            return;
+        }
+    }
 }
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace)
