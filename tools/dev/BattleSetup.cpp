@@ -29,6 +29,13 @@ constexpr int kTowerSkill = 3;
 /// How often the held fight's player picks up the loot.
 constexpr int kLootPickSteps = 2 * Time::kStepsPerSecond;
 
+/// What each of `kinds` sent in turn makes of `strength`, at most.
+int Share(int strength, size_t kinds)
+{
+    const int count = static_cast<int>(kinds);
+    return (strength + count - 1) / count;
+}
+
 struct ReferenceLevels {
     static void Describe(Schema<ReferenceLevels>& schema)
     {
@@ -140,8 +147,9 @@ void ReferenceBattle::Load() const
 Reinforcements::Reinforcements(GameManager::Side& list, std::vector<TemplateRef> templates, Rect entrance, int units)
     : side(list), kinds(std::move(templates)), area(entrance), strength(units)
 {
+    // Each kind's pool holds that kind's share, and grows, as the game's pools do, when the kind's losses outrun it.
     for (const TemplateRef kind : kinds) {
-        PoolManager::instance()->CreatePool(kind, strength);
+        PoolManager::instance()->CreatePool(kind, Share(strength, kinds.size()));
         Preload(kind);
     }
 }
