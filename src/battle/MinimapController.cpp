@@ -41,13 +41,17 @@ void MinimapController::OnLateUpdate()
     if (extent.x <= 0)
         return;
     const Rect strip = Object().LocalRect();
-    for (const MinimapObject& entry : listMinimapObjects) {
+    for (MinimapObject& entry : listMinimapObjects) {
         if (!entry.owner) {
             entry.icon->SetActive(false);
             continue;
         }
         const Vec2 fraction = (Vec2(entry.owner->Position()) - shownArea.min) / extent;
-        entry.icon->SetLocalPosition({strip.At(glm::clamp(fraction, 0.0f, 1.0f)), 0});
+        // Most of a crowd stands still in a fight: their icons are left alone.
+        if (const Vec2 place = strip.At(glm::clamp(fraction, 0.0f, 1.0f)); place != entry.shown) {
+            entry.icon->SetLocalPosition({place, 0});
+            entry.shown = place;
+        }
     }
     std::erase_if(listMinimapObjects, [](const MinimapObject& entry) { return !entry.owner; });
 }

@@ -2,12 +2,16 @@
 
 #include "engine/scene/Template.h"
 
+#include <limits>
+
 namespace qv {
 
 /// An icon of the minimap and the unit it follows.
 struct MinimapObject {
     Ref<SceneObject> owner;
     Ref<SceneObject> icon;
+    /// Where the icon was last put on the strip; none before that.
+    Vec2 shown{std::numeric_limits<float>::quiet_NaN()};
 };
 
 /// The strip that shows the whole lane, with an icon for each unit that has entered itself.

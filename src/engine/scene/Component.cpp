@@ -76,7 +76,8 @@ void Component::WatchPlacement()
     auto& watchers = ownObject->placementWatchers;
     if (std::ranges::find(watchers, this) == watchers.end())
         watchers.push_back(this);
-    ownObject->MarkWatched();
+    if (SceneObject* above = ownObject->parent)
+        above->MarkWatchedBelow();
 }
 
 void ReportFault(const Component& component, const std::exception& error)

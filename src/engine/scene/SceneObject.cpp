@@ -138,8 +138,8 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace)
     EraseFromSiblings();
     parent = newParent.Get();
     Siblings().push_back(this);
-    if (watchedBelow && parent)
-        parent->MarkWatched();
+    if ((watchedBelow || !placementWatchers.empty()) && parent)
+        parent->MarkWatchedBelow();
 
     if (keepWorldPlace) {
         localRotation = rotation - (parent ? parent->Rotation() : 0);
@@ -226,11 +226,11 @@ void SceneObject::SetLocalScale(Vec2 scale)
 
 void SceneObject::UpdateWorldPlace()
 {
-    // Whatever is stale already has all below it stale, so only watchers need the walk to go on.
-    if (std::exchange(placeStale, true) && !watchedBelow)
-        return;
-    for (SceneObject* child : children)
-        child->UpdateWorldPlace();
+    // Whatever is stale already has all below it stale, so only watchers below need the walk to go on.
+    if (!std::exchange(placeStale, true) || watchedBelow) {
+        for (SceneObject* child : children)
+            child->UpdateWorldPlace();
+    }
     for (Component* watcher : placementWatchers)
         watcher->OnPlaced();
 }
@@ -245,7 +245,7 @@ void SceneObject::PlaceNow() const
     placeStale = false;
 }
 
-void SceneObject::MarkWatched()
+void SceneObject::MarkWatchedBelow()
 {
     for (SceneObject* above = this; above && !above->watchedBelow; above = above->parent)
         above->watchedBelow = true;

@@ -161,7 +161,8 @@ private:
             PlaceNow();
     }
     void PlaceNow() const;
-    void MarkWatched();
+    /// Something below it has placement watchers.
+    void MarkWatchedBelow();
     void UpdateActivity();
     void MarkActivity(std::vector<Component*>& affected);
 
@@ -186,7 +187,7 @@ private:
     bool keptAcrossScenes = false;
     /// Set on all below an object whose place has changed, until its world place is worked out again.
     mutable bool placeStale = false;
-    /// It or something below it has placement watchers.
+    /// Something below it, not it alone, has placement watchers.
     bool watchedBelow = false;
 };
 
