@@ -42,15 +42,6 @@ uint32_t PoolManager::Pool::Add(size_t place, TemplateRef source)
     return key;
 }
 
-uint32_t PoolManager::Pool::Grow(size_t place, TemplateRef source)
-{
-    const size_t spares = copies.size() / kGrowthDivisor;
-    const uint32_t key = Add(place, source);
-    for (size_t spare = 1; spare <= spares; ++spare)
-        Add(place + spare, source);
-    return key;
-}
-
 void PoolManager::Pool::Replace(uint32_t key, TemplateRef source)
 {
     copies[key] = ObjectInstance(source, container);
@@ -141,7 +132,7 @@ Ref<SceneObject> PoolManager::ReuseObject(TemplateRef source, Vec3 position, flo
     else if (pool.uses[chosen] == Use::Busy && pool.longestFree != kNone)
         chosen = pool.longestFree;
     else if (pool.uses[chosen] == Use::Busy)
-        chosen = pool.Grow(++pool.front, source);
+        chosen = pool.Add(++pool.front, source);
     pool.front = (pool.front + 1) % pool.ring.size();
 
     // By value: the copy's hooks may take from this pool too.

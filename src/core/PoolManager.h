@@ -45,8 +45,6 @@ private:
 
     enum class Use : uint8_t { Free, Busy, Gone };
     static constexpr uint32_t kNone = UINT32_MAX;
-    /// A pool that runs out grows by this part of its copies, and by one at the least.
-    static constexpr size_t kGrowthDivisor = 4;
 
     /// A queue that only rotates and grows, so it is kept as a ring. It hears each copy's switch, and so keeps the free
     /// copies in the order they became free, for when the one in turn is busy.
@@ -57,10 +55,6 @@ private:
 
         /// A new copy at that place in the ring; returns its key.
         uint32_t Add(size_t place, TemplateRef source);
-        /// A new copy at that place, and free ones after it in turn, a part of what the pool had: a pool that ran out
-        /// at a peak of use will most likely meet a higher one, and so it soon stops making copies in the middle of a
-        /// battle. Returns the first one's key.
-        uint32_t Grow(size_t place, TemplateRef source);
         /// A new copy for a destroyed one, under the same key.
         void Replace(uint32_t key, TemplateRef source);
         void Track(uint32_t key);

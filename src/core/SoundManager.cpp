@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::string_view kMusicVolumeKey = "musicvolume";
 constexpr std::string_view kSfxVolumeKey = "sfxvolume";
-/// A kind of sound that has no idle group left is given spares, this part of its groups that are playing.
-constexpr std::ptrdiff_t kSpareGroupsDivisor = 4;
 
 Ref<SoundManager> _instance;
 
@@ -127,15 +125,8 @@ Ref<SoundGroup> SoundManager::Spawn(TemplateRef source, Vec3 position)
         group = idle.front();
         idle.erase(idle.begin());
     }
-    if (!group) {
-        // Out of idle groups at a peak of sounds, which a later peak will most likely pass: some spare ones as well,
-        // a part of those playing, so that new groups are seldom made in the middle of a battle.
-        const auto playing =
-            std::ranges::count(spawnedObjects, source, &std::pair<Ref<SoundGroup>, TemplateRef>::second);
-        for (auto spare = playing / kSpareGroupsDivisor; spare > 0; --spare)
-            idle.push_back(InstantiateInactive(source, SoundsPool)->GetComponent<SoundGroup>());
+    if (!group)
         group = InstantiateInactive(source)->GetComponent<SoundGroup>();
-    }
 
     SceneObject& object = group->Object();
     object.name = source.Name();

@@ -90,19 +90,15 @@ TEST_F(Foundation, APoolGrowsOnlyWhenEveryCopyIsBusy)
     EXPECT_EQ(take(), taken[1]);
     EXPECT_EQ(container->Children().size(), 4U);
 
-    // With none free the pool grows by a part of itself: the copy handed out and a spare after it in turn. A
-    // destroyed copy is made anew when its turn comes.
+    // With none free the pool grows, and a destroyed copy is made anew when its turn comes.
     taken[3]->Destroy();
     const Ref<SceneObject> grown = take();
-    EXPECT_EQ(container->Children().size(), 5U) << "three left and two new";
-    const Ref<SceneObject> spare = take();
-    EXPECT_EQ(container->Children().size(), 5U);
+    EXPECT_EQ(container->Children().size(), 4U);
     const Ref<SceneObject> remade = take();
-    EXPECT_EQ(container->Children().size(), 6U);
-    for (const Ref<SceneObject>& made : {grown, spare, remade})
+    EXPECT_EQ(container->Children().size(), 5U);
+    for (const Ref<SceneObject>& made : {grown, remade})
         EXPECT_TRUE(std::ranges::find(taken, made) == taken.end());
-    EXPECT_NE(grown, spare);
-    EXPECT_NE(spare, remade);
+    EXPECT_NE(grown, remade);
 
     // A copy left on a unit goes back under the pool.
     taken[0]->SetParent(TestGame::Make("{}"));

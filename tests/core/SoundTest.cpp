@@ -42,29 +42,6 @@ TEST(Sound, EffectsOverlapAndReturnToTheirPool)
     EXPECT_TRUE(music->mAudio->IsPlaying()) << "a group without clips is never the music";
 }
 
-TEST(Sound, AKindThatRunsOutOfIdleGroupsAtAPeakGetsSparesBesides)
-{
-    TestGame game;
-    std::vector<Ref<SoundGroup>> peak;
-    const auto playUntil = [&peak](size_t playing) {
-        while (peak.size() < playing)
-            peak.push_back(SoundManager::Play("DeadSFX"));
-    };
-    // A quarter of those playing: none up to the fifth, which brings one; the ninth brings two.
-    playUntil(4);
-    const auto& besidePlaying = peak[0]->Object().Parent()->Parent()->Children();
-    const SceneObject& idle = **std::ranges::find(besidePlaying, "SoundsPool", &SceneObject::name);
-    EXPECT_THAT(idle.Children(), testing::IsEmpty());
-    playUntil(5);
-    EXPECT_THAT(idle.Children(), testing::SizeIs(1));
-    playUntil(9);
-    EXPECT_THAT(idle.Children(), testing::SizeIs(2));
-    for (const SceneObject* spare : idle.Children()) {
-        EXPECT_FALSE(spare->IsActive());
-        EXPECT_TRUE(std::ranges::find(peak, spare->GetComponent<SoundGroup>()) == peak.end());
-    }
-}
-
 TEST(Sound, SwitchingMusicOffIsHeardAtOnceAndRemembered)
 {
     TestGame game;
