@@ -28,7 +28,10 @@ void MinimapController::Add(Ref<SceneObject> owner, TemplateRef icon)
 
 void MinimapController::RemoveObjectInMap(Ref<SceneObject> owner)
 {
-    const auto entry = std::ranges::find(listMinimapObjects, owner, &MinimapObject::owner);
+    // By the lifetime that each entry holds, not by what it points to, which would look each one up among the
+    // living: in a crowd every death reads the whole list.
+    const auto entry = std::ranges::find(listMinimapObjects, owner.GetLifetime(),
+                                         [](const MinimapObject& shown) { return shown.owner.GetLifetime(); });
     if (entry == listMinimapObjects.end())
         return;
     entry->icon->SetActive(false);
