@@ -62,7 +62,7 @@ TEST_F(Space, BoxesThatLeaveKeepTheOrderOfTheRestAndThoseAfterThemStillMove)
         row.push_back(Box(std::string(1, name), static_cast<float>(name - 'a')));
     const auto everyName = [this] { return Names(Physics::OverlapBox({}, {99, 1}, monsters)); };
 
-    // Leaving one by one: gaps, enough of them for the array to be closed up, and one more after that.
+    // Leaving one by one: gaps, enough of them for the array to be closed up, twice, and one more after that.
     for (const char gone : std::string("cfhkmo")) {
         row[gone - 'a']->SetEnabled(false);
     }

@@ -15,6 +15,15 @@ void TellComponents(const Collider& receiver, Collider& other)
     }
 }
 
+/// Takes out of an order the entries of boxes that have left since it was last brought up to date, if any have; the
+/// rest keep their order.
+template <class Entry>
+void DropGaps(std::vector<Entry>& entries, bool& gapsIn, const std::vector<ColliderIndex::Box>& boxes)
+{
+    if (std::exchange(gapsIn, false))
+        std::erase_if(entries, [&boxes](const Entry& entry) { return !boxes[entry.slot].collider; });
+}
+
 /// Orders entries by `key`, from the last order, which the boxes' moves in one step hardly change.
 template <class Entry>
 void SortFromLastOrder(std::vector<Entry>& entries, float Entry::*key)
@@ -84,10 +93,10 @@ void ColliderIndex::Unfile(Collider& collider)
     collider.filed = false;
     const size_t layer = collider.filedLayer.Index();
     // The box stays as a gap that overlaps nothing, so that no later box's slot changes: renumbering them would read
-    // every later collider at each removal.
+    // every later collider at each removal. The orders drop it when they are next brought up to date.
     layers[layer][collider.filedSlot] = kGap;
-    fromLeft[layer].stale = true;
-    byPosition[layer].stale = true;
+    fromLeft[layer].stale = fromLeft[layer].gapsIn = true;
+    byPosition[layer].stale = byPosition[layer].gapsIn = true;
     if (++gaps[layer] > layers[layer].size() / kMostGapsDivisor)
         CloseGaps(layer);
 }
@@ -122,6 +131,7 @@ const ColliderIndex::FromLeft& ColliderIndex::SortedFromLeft(size_t layer) const
     if (!std::exchange(order.stale, false))
         return order;
     const std::vector<Box>& boxes = layers[layer];
+    DropGaps(order.edges, order.gapsIn, boxes);
     for (FromLeft::Edge& edge : order.edges) {
         const float left = boxes[edge.slot].bounds.min.x;
         edge.left = std::isnan(left) ? std::numeric_limits<float>::infinity() : left;
@@ -142,6 +152,7 @@ const ColliderIndex::ByPosition& ColliderIndex::SortedByPosition(size_t layer) c
     if (!std::exchange(order.stale, false))
         return order;
     const std::vector<Box>& boxes = layers[layer];
+    DropGaps(order.entries, order.gapsIn, boxes);
     order.widest = 0;
     for (ByPosition::Entry& entry : order.entries) {
         const Box& box = entry.box = boxes[entry.slot];

@@ -37,7 +37,8 @@ public:
         });
     }
 
-    /// Calls `visit(box)` in order for every box on the layers of `mask`.
+    /// Calls `visit(box)` in order for every box on the layers of `mask`, gaps among them: a gap's bounds and position
+    /// are not numbers, so that it overlaps nothing and is near nothing.
     template <class F>
     void ForEach(LayerMask mask, F visit) const
     {
@@ -47,13 +48,13 @@ public:
         });
     }
 
-    /// Whether `test(box)` holds for a box on the layers of `mask`; it tests them in order up to the first that passes.
+    /// Whether `test(box)` holds for a box on the layers of `mask`, gaps among them; it tests them in order up to the
+    /// first that passes.
     template <class F>
     bool AnyOf(LayerMask mask, F test) const
     {
         for (size_t layer = 0; layer < layers.size(); ++layer) {
-            if (mask.Has(layer) &&
-                std::ranges::any_of(layers[layer], [&](const Box& box) { return box.collider && test(box); }))
+            if (mask.Has(layer) && std::ranges::any_of(layers[layer], test))
                 return true;
         }
         return false;
@@ -76,7 +77,7 @@ public:
                 if (!(order.edges[i].left <= area.max.x))
                     break;
                 const Box& box = boxes[order.edges[i].slot];
-                if (box.collider && box.bounds.Overlaps(area) && test(box))
+                if (box.bounds.Overlaps(area) && test(box))
                     return true;
             }
         }
@@ -106,7 +107,7 @@ public:
             if (!(across <= limit))
                 return;
             const ByPosition::Entry& entry = rightward ? entries[right++] : entries[--left];
-            if (entry.box.collider && !visit(entry.box, entry.slot, across))
+            if (!visit(entry.box, entry.slot, across))
                 return;
         }
     }
@@ -122,15 +123,15 @@ private:
     /// Takes the gaps out of a layer's array and its orders, and renumbers the slots after them.
     void CloseGaps(size_t layer);
 
-    /// Where a collider left: it overlaps nothing, and its edges and position, which are not numbers, come last in
-    /// the orders.
+    /// Where a collider left, until the array is closed up: it overlaps nothing, and the orders leave it out.
     static constexpr Box kGap{
         {Vec2(std::numeric_limits<float>::quiet_NaN()), Vec2(std::numeric_limits<float>::quiet_NaN())},
         Vec2(std::numeric_limits<float>::quiet_NaN()),
         nullptr};
     static constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
-    /// A layer's array is closed up when more than this part of it is gaps.
-    static constexpr size_t kMostGapsDivisor = 4;
+    /// A layer's array is closed up when more than this part of it is gaps, which every query that reads the whole
+    /// array passes over.
+    static constexpr size_t kMostGapsDivisor = 8;
 
     /// A layer's boxes ordered by their left edges, and for each place in that order the rightmost right edge up to it:
     /// where that falls short of an area, no box up to there can overlap the area.
@@ -144,6 +145,8 @@ private:
         std::vector<float> rightmost;
         /// A box has been filed, moved or taken away since the order was made.
         bool stale = false;
+        /// A box has been taken away since then, and left a gap in the array.
+        bool gapsIn = false;
     };
 
     const FromLeft& SortedFromLeft(size_t layer) const;
@@ -161,6 +164,7 @@ private:
         /// The farthest that a box reaches across from its object's position.
         float widest = 0;
         bool stale = false;
+        bool gapsIn = false;
     };
 
     const ByPosition& SortedByPosition(size_t layer) const;
