@@ -7,6 +7,8 @@
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/TweenScheduler.h"
 
+#include <bit>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -15,10 +17,26 @@ namespace {
 
 World* current = nullptr;
 
-/// How many members ahead of the one it calls a phase's walk asks for the memory of the next.
+/// How many due members ahead of the one it calls a phase's walk asks for the memory of.
 constexpr size_t kPhaseLookAhead = 8;
 /// A phase's list is closed up when more than this part of it is gaps.
 constexpr size_t kMostGapsDivisor = 4;
+
+/// The first member from `from` on that its phase has to call, or `count`. It reads eight members' bytes at a time,
+/// since most members are pooled copies that wait.
+size_t NextDue(const uint8_t* due, size_t from, size_t count)
+{
+    for (uint64_t eight = 0; from + sizeof(eight) <= count; from += sizeof(eight)) {
+        std::memcpy(&eight, due + from, sizeof(eight));
+        if (eight != 0) {
+            static_assert(std::endian::native == std::endian::little);
+            return from + static_cast<size_t>(std::countr_zero(eight)) / CHAR_BIT;
+        }
+    }
+    while (from < count && due[from] == 0)
+        ++from;
+    return from;
+}
 
 const Json& SceneDocument(std::string_view name)
 {
@@ -118,20 +136,17 @@ void World::RunPhase(Component::Phase phase, void (Component::*hook)())
     // Only RunStarts adds to the list, so it stays where it is while it is walked.
     const uint8_t* due = list.due.data();
     Component* const* members = list.members.data();
-    for (size_t i = 0, count = list.members.size(); i < count; ++i) {
-        // Pass over eight members that wait at a time.
-        if (uint64_t eight = 0; i + sizeof(eight) <= count) {
-            std::memcpy(&eight, due + i, sizeof(eight));
-            if (eight == 0) {
-                i += sizeof(eight) - 1;
-                continue;
-            }
-        }
-        if (due[i] == 0)
-            continue;
-        // The members lie all over the heap: have the next due one fetched while this one runs.
-        if (const size_t ahead = i + kPhaseLookAhead; ahead < count && due[ahead] != 0)
-            __builtin_prefetch(members[ahead]);
+    const size_t count = list.members.size();
+    // The members lie all over the heap: have the due ones a few turns ahead fetched while this one runs.
+    size_t ahead = 0;
+    const auto fetchNext = [&] {
+        if (ahead = NextDue(due, ahead, count); ahead < count)
+            __builtin_prefetch(members[ahead++]);
+    };
+    for (size_t i = 0; i < kPhaseLookAhead; ++i)
+        fetchNext();
+    for (size_t i = NextDue(due, 0, count); i < count; i = NextDue(due, i + 1, count)) {
+        fetchNext();
         Component* component = members[i];
         if (component->liveNow)
             Guarded(*component, [component, hook] { (component->*hook)(); });
