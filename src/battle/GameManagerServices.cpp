@@ -19,6 +19,9 @@ namespace {
 /// The last hit word has no weight, and is never drawn.
 constexpr std::array<float, 11> probHitText{10, 5, 10, 10, 5, 10, 10, 10, 0, 10, 10};
 constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
+/// Splash hits into a thick crowd ask for marks by the hundred at once; past these, a mark more adds nothing to see.
+constexpr size_t kMostBloodMarksEach = 24;
+constexpr size_t kMostHitWordsEach = 12;
 
 template <class Predicate>
 Ref<SceneObject> Nearest(const GameManager::Side& side, const SceneObject& finder, float range, Predicate eligible)
@@ -48,11 +51,16 @@ Ref<SceneObject> Place(TemplateRef effect, Vec3 position)
     return PoolManager::instance()->ReuseObject(effect, position);
 }
 
+void AttachTo(const Ref<SceneObject>& copy, Vec3 localPosition, Ref<SceneObject> parent)
+{
+    copy->SetParent(parent);
+    copy->SetLocalPosition(localPosition);
+}
+
 Ref<SceneObject> Attach(TemplateRef effect, Vec3 localPosition, Ref<SceneObject> parent)
 {
     const Ref<SceneObject> copy = Place(effect, {});
-    copy->SetParent(parent);
-    copy->SetLocalPosition(localPosition);
+    AttachTo(copy, localPosition, parent);
     return copy;
 }
 
@@ -109,7 +117,8 @@ void GameManager::CreateTextHP(Vec3 position, int hpValue) const
 
 void GameManager::AddBloodEffect(Vec3 position) const
 {
-    Place(bloodEffect.at(Random::Range(0, static_cast<int>(bloodEffect.size()))), WithDepth(position));
+    const TemplateRef mark = bloodEffect.at(Random::Range(0, static_cast<int>(bloodEffect.size())));
+    PoolManager::instance()->ReuseWithin(mark, kMostBloodMarksEach, WithDepth(position));
 }
 
 void GameManager::AddGoldRewardEffect(Vec3 position) const
@@ -172,7 +181,11 @@ Ref<SceneObject> GameManager::AddRopeEffect(TemplateRef effectRope, Vec3 positio
 
 void GameManager::AddHitText(Vec3 position, Ref<SceneObject> parent) const
 {
-    const Ref<SceneObject> word = Attach(hitWords.at(RandomUtils::Choose(probHitText)), {}, parent);
+    const TemplateRef chosen = hitWords.at(RandomUtils::Choose(probHitText));
+    const Ref<SceneObject> word = PoolManager::instance()->ReuseWithin(chosen, kMostHitWordsEach, {});
+    if (!word)
+        return;
+    AttachTo(word, {}, parent);
     word->SetPosition(position);
     word->GetComponent<UIHitText>()->Init();
 }

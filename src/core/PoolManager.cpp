@@ -3,6 +3,8 @@
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 
+#include <limits>
+
 namespace qv {
 
 REGISTER_COMPONENT(PoolManager);
@@ -119,6 +121,11 @@ void PoolManager::CreatePool(TemplateRef source, int poolSize, Ref<SceneObject> 
 
 Ref<SceneObject> PoolManager::ReuseObject(TemplateRef source, Vec3 position, float rotation)
 {
+    return HandOut(source, std::numeric_limits<size_t>::max(), position, rotation);
+}
+
+Ref<SceneObject> PoolManager::HandOut(TemplateRef source, size_t most, Vec3 position, float rotation)
+{
     CreatePool(source, 1);
     Pool& pool = poolDictionary.at(source);
     if (pool.ring.empty())
@@ -131,6 +138,8 @@ Ref<SceneObject> PoolManager::ReuseObject(TemplateRef source, Vec3 position, flo
         pool.Replace(chosen, source);
     else if (pool.uses[chosen] == Use::Busy && pool.longestFree != kNone)
         chosen = pool.longestFree;
+    else if (pool.uses[chosen] == Use::Busy && pool.copies.size() >= most)
+        return {};
     else if (pool.uses[chosen] == Use::Busy)
         chosen = pool.Add(++pool.front, source);
     pool.front = (pool.front + 1) % pool.ring.size();

@@ -27,6 +27,13 @@ public:
     /// this order.
     Ref<SceneObject> ReuseObject(TemplateRef source, Vec3 position, float rotation = 0);
 
+    /// The same, but while `most` copies are all in use it hands out none and makes no other: for marks that only show
+    /// something, of which a burst may ask for more than anyone could tell apart.
+    Ref<SceneObject> ReuseWithin(TemplateRef source, size_t most, Vec3 position, float rotation = 0)
+    {
+        return HandOut(source, most, position, rotation);
+    }
+
     /// The same, giving the copy's `T`.
     template <class T>
     Ref<T> Reuse(TemplateRef source, Vec3 position, float rotation = 0)
@@ -35,6 +42,8 @@ public:
     }
 
 private:
+    Ref<SceneObject> HandOut(TemplateRef source, size_t most, Vec3 position, float rotation);
+
     struct ObjectInstance {
         ObjectInstance(TemplateRef source, Ref<SceneObject> container);
         Ref<SceneObject> Reuse(Vec3 position, float rotation) const;

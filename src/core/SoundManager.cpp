@@ -6,11 +6,15 @@
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
 constexpr std::string_view kMusicVolumeKey = "musicvolume";
 constexpr std::string_view kSfxVolumeKey = "sfxvolume";
+/// Instances of one group that play at once; a call for another while they all play is not heard.
+constexpr std::ptrdiff_t kMostPlayingEach = 8;
 
 Ref<SoundManager> _instance;
 
@@ -125,8 +129,13 @@ Ref<SoundGroup> SoundManager::Spawn(TemplateRef source, Vec3 position)
         group = idle.front();
         idle.erase(idle.begin());
     }
-    if (!group)
+    if (!group) {
+        // A crowd's blows and deaths ask for one sound by the dozen at once, of which the mixer begins only a few.
+        const auto playing = std::ranges::count(spawnedObjects, source, &decltype(spawnedObjects)::value_type::second);
+        if (playing >= kMostPlayingEach)
+            return {};
         group = InstantiateInactive(source)->GetComponent<SoundGroup>();
+    }
 
     SceneObject& object = group->Object();
     object.name = source.Name();

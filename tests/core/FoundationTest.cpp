@@ -107,6 +107,24 @@ TEST_F(Foundation, APoolGrowsOnlyWhenEveryCopyIsBusy)
     EXPECT_EQ(taken[0]->Parent(), container);
 }
 
+TEST_F(Foundation, ABoundedPoolHandsOutNoneWhileAllItsCopiesAreBusy)
+{
+    const auto source = Read<TemplateRef>(Content::Adopt(R"({"PoolObject": {}})"));
+    PoolManager::instance()->CreatePool(source, 2);
+    const auto take = [source] { return PoolManager::instance()->ReuseWithin(source, 3, {}); };
+    const std::vector<Ref<SceneObject>> taken{take(), take(), take()};
+    ASSERT_TRUE(std::ranges::all_of(taken, [](const Ref<SceneObject>& copy) { return copy && copy->IsActive(); }));
+    const Ref<SceneObject> container = PoolManager::instance()->Container(source);
+    EXPECT_FALSE(take());
+    EXPECT_EQ(container->Children().size(), 3U);
+
+    taken[1]->SetActive(false);
+    EXPECT_EQ(take(), taken[1]);
+    EXPECT_FALSE(take());
+    EXPECT_EQ(PoolManager::instance()->ReuseObject(source, {})->Parent(), container) << "unbounded, it still grows";
+    EXPECT_EQ(container->Children().size(), 4U);
+}
+
 TEST_F(Foundation, BlinkCountsByItsOwnSum)
 {
     int calls = 0;

@@ -4,6 +4,8 @@
 #include "support/CapturedLog.h"
 #include "support/TestGame.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace qv {
@@ -40,6 +42,23 @@ TEST(Sound, EffectsOverlapAndReturnToTheirPool)
     EXPECT_FALSE(SoundManager::Play(hush));
     EXPECT_THAT(log.text, testing::HasSubstr("There is no sound on Hush SoundGroup, ABORT"));
     EXPECT_TRUE(music->mAudio->IsPlaying()) << "a group without clips is never the music";
+}
+
+TEST(Sound, AGroupPlaysEightAtOnceAndNoMore)
+{
+    TestGame game;
+    std::vector<Ref<SoundGroup>> playing;
+    for (int i = 0; i < 8; ++i)
+        playing.push_back(SoundManager::Play("DeadSFX"));
+    std::set<const SoundGroup*> distinct;
+    for (const Ref<SoundGroup>& group : playing)
+        distinct.insert(group.Get());
+    EXPECT_EQ(distinct.size(), 8U);
+    EXPECT_FALSE(SoundManager::Play("DeadSFX")) << "a ninth at once is not heard";
+    EXPECT_TRUE(SoundManager::Play("ErrorSFX")) << "other groups play on";
+
+    game.Seconds(1);
+    EXPECT_TRUE(std::ranges::find(playing, SoundManager::Play("DeadSFX")) != playing.end()) << "from the pool";
 }
 
 TEST(Sound, SwitchingMusicOffIsHeardAtOnceAndRemembered)
