@@ -17,8 +17,11 @@ namespace {
 
 World* current = nullptr;
 
-/// How many due members ahead of the one it calls a phase's walk asks for the memory of.
+/// How many due members ahead of the one it calls a phase's walk asks for the memory of, and for their objects'.
 constexpr size_t kPhaseLookAhead = 8;
+constexpr size_t kObjectLookAhead = 4;
+/// A member's own fields begin near the end of its first line.
+constexpr size_t kCacheLine = 64;
 /// A phase's list is closed up when more than this part of it is gaps.
 constexpr size_t kMostGapsDivisor = 4;
 
@@ -137,16 +140,28 @@ void World::RunPhase(Component::Phase phase, void (Component::*hook)())
     const uint8_t* due = list.due.data();
     Component* const* members = list.members.data();
     const size_t count = list.members.size();
-    // The members lie all over the heap: have the due ones a few turns ahead fetched while this one runs.
+    // The members lie all over the heap: have the due ones a few turns ahead fetched while this one runs, and the
+    // objects of those nearer, which have come by then.
     size_t ahead = 0;
-    const auto fetchNext = [&] {
-        if (ahead = NextDue(due, ahead, count); ahead < count)
-            __builtin_prefetch(members[ahead++]);
+    size_t nearer = 0;
+    const auto fetchAhead = [&] {
+        if (ahead = NextDue(due, ahead, count); ahead < count) {
+            const auto* member = reinterpret_cast<const char*>(members[ahead++]);
+            __builtin_prefetch(member);
+            __builtin_prefetch(member + kCacheLine);
+        }
+    };
+    const auto fetchObject = [&] {
+        if (nearer = NextDue(due, nearer, count); nearer < count)
+            members[nearer++]->Object().PrefetchPlace();
     };
     for (size_t i = 0; i < kPhaseLookAhead; ++i)
-        fetchNext();
+        fetchAhead();
+    for (size_t i = 0; i < kObjectLookAhead; ++i)
+        fetchObject();
     for (size_t i = NextDue(due, 0, count); i < count; i = NextDue(due, i + 1, count)) {
-        fetchNext();
+        fetchAhead();
+        fetchObject();
         Component* component = members[i];
         if (component->liveNow)
             Guarded(*component, [component, hook] { (component->*hook)(); });
