@@ -3,6 +3,7 @@
 #include "engine/scene/Signal.h"
 #include "engine/scene/Template.h"
 
+#include <memory_resource>
 #include <optional>
 
 // What attacks, skills and items may ask of a unit, whatever its kind.
@@ -39,17 +40,21 @@ public:
     virtual void Skill4() {}
 };
 
+/// Where the units' lists of those watching their deaths, and of the deaths they watch, take their room: a list gives
+/// its room back at each death, and so a battle goes on with the blocks it has once its crowd is at its height.
+std::pmr::memory_resource* DeathWatchRoom();
+
 class IDeath {
 public:
     /// Those that took this unit for their target in its present life.
-    Signal<> OnKilled;
+    Signal<> OnKilled{DeathWatchRoom()};
 
     /// Tells them of the death and ends their subscriptions, so that a pooled copy starts its next life with none:
     /// a listener of an earlier life would otherwise drop whatever target it has when this copy dies again.
     void AnnounceKilled()
     {
         OnKilled();
-        OnKilled.Clear();
+        OnKilled.Release();
     }
 };
 

@@ -5,7 +5,18 @@
 #include "units/Sides.h"
 #include "units/SoldierBase.h"
 
+#include <memory_resource>
+
 namespace qv {
+
+std::pmr::memory_resource* DeathWatchRoom()
+{
+    // The largest block is an index for a list of 512 listeners. Never destroyed, so that no list outlives it.
+    constexpr size_t kLargestBlock = size_t{1} << 17U;
+    static auto* const room =
+        new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = kLargestBlock});
+    return room;
+}
 
 void Unit::Describe(Schema<Unit>& schema)
 {
@@ -45,7 +56,7 @@ void Unit::EndLife()
 
 void Unit::ForgetLastLife()
 {
-    OnKilled.Clear();
+    OnKilled.Release();
     StopWatchingDeaths();
 }
 
@@ -55,6 +66,7 @@ void Unit::StopWatchingDeaths()
         if (foe)
             foe->OnKilled.Remove(*this);
     watchedDeaths.clear();
+    watchedDeaths.shrink_to_fit();
 }
 
 void SoldierBase::Describe(Schema<SoldierBase>& schema)

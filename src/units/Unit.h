@@ -3,6 +3,9 @@
 #include "core/Reusable.h"
 #include "units/Contracts.h"
 
+#include <memory_resource>
+#include <vector>
+
 namespace qv {
 
 class GameManager;
@@ -47,8 +50,8 @@ protected:
 private:
     void StopWatchingDeaths();
 
-    /// The foes whose lists name it, and some that no longer do; the room is kept from life to life.
-    std::vector<Ref<Unit>> watchedDeaths;
+    /// The foes whose lists name it, and some that no longer do.
+    std::pmr::vector<Ref<Unit>> watchedDeaths{DeathWatchRoom()};
 };
 
 } // namespace qv

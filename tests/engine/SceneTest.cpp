@@ -5,6 +5,7 @@
 #include "engine/scene/Signal.h"
 #include "support/CapturedLog.h"
 
+#include <memory_resource>
 #include <random>
 
 namespace qv {
@@ -374,6 +375,60 @@ TEST_F(Scene, ASignalKeepsItsOrderThroughManyOwnersComingAndGoing)
         }
         }
     }
+}
+
+TEST_F(Scene, ASignalGivesItsRoomBackOnlyWhenReleasedAndNotFiring)
+{
+    class CountingRoom final : public std::pmr::memory_resource {
+    public:
+        size_t held = 0;
+
+    private:
+        void* do_allocate(size_t bytes, size_t alignment) override
+        {
+            held += bytes;
+            return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+        }
+        void do_deallocate(void* block, size_t bytes, size_t alignment) override
+        {
+            held -= bytes;
+            std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+        }
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    };
+    CountingRoom room;
+    {
+        Signal<> signal(&room);
+        std::vector<Ref<Probe>> owners;
+        int heard = 0;
+        const auto fill = [&] {
+            for (int i = 0; i < 100; ++i)
+                signal.Add(*owners.emplace_back(MakeProbe()), [&heard] { ++heard; });
+        };
+        fill();
+        const size_t full = room.held;
+        signal.Clear();
+        EXPECT_EQ(room.held, full) << "a cleared signal keeps its room and its index";
+
+        signal.Add(*owners.emplace_back(MakeProbe()), [&] {
+            ++heard;
+            signal.Release();
+        });
+        fill();
+        signal();
+        EXPECT_EQ(heard, 1) << "those after a release that runs are skipped";
+        EXPECT_GT(room.held, 0U) << "the running listener keeps the room it lies in";
+        heard = 0;
+        signal();
+        EXPECT_EQ(heard, 0);
+
+        signal.Release();
+        EXPECT_EQ(room.held, 0U);
+        fill();
+        signal();
+        EXPECT_EQ(heard, 100);
+    }
+    EXPECT_EQ(room.held, 0U);
 }
 
 TEST_F(Scene, AFolderOfTemplatesMayBeOneFile)

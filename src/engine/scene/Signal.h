@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 
 #include <bit>
+#include <memory_resource>
+#include <vector>
 
 namespace qv {
 
@@ -11,6 +13,10 @@ namespace qv {
 template <class... Args>
 class Signal {
 public:
+    Signal() = default;
+    /// Takes its room from that resource, which must outlive it.
+    explicit Signal(std::pmr::memory_resource* room) : listeners(room), index(room) {}
+
     /// Goes to the end of the list, in place of the owner's earlier listener.
     void Add(Component& owner, std::function<void(Args...)> action)
     {
@@ -53,6 +59,17 @@ public:
         std::ranges::fill(index, IndexEntry{});
     }
 
+    /// The same, and the room goes back to the signal's resource, unless the signal fires.
+    void Release()
+    {
+        Clear();
+        if (firing != 0)
+            return;
+        listeners.shrink_to_fit();
+        index.clear();
+        index.shrink_to_fit();
+    }
+
     /// Listeners added meanwhile wait for the next time, and removed ones are skipped.
     void operator()(Args... args)
     {
@@ -81,7 +98,7 @@ private:
     /// Nothing is erased while the signal fires, so the index still names that listener then.
     class Running {
     public:
-        Running(std::vector<Listener>& listeners, size_t index) : listeners(listeners), index(index)
+        Running(std::pmr::vector<Listener>& listeners, size_t index) : listeners(listeners), index(index)
         {
             Listener& listener = listeners[index];
             if (listener.running) {
@@ -105,7 +122,7 @@ private:
         void operator()(Args... args) const { (outer ? *outer : own)(args...); }
 
     private:
-        std::vector<Listener>& listeners;
+        std::pmr::vector<Listener>& listeners;
         size_t index;
         Action own;
         Action* outer = nullptr;
@@ -175,8 +192,8 @@ private:
     static constexpr size_t kIndexedFrom = 64;
     static constexpr size_t kIndexRoom = 8;
 
-    std::vector<Listener> listeners;
-    std::vector<IndexEntry> index;
+    std::pmr::vector<Listener> listeners;
+    std::pmr::vector<IndexEntry> index;
     int firing = 0;
 };
 
