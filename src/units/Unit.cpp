@@ -11,7 +11,7 @@ namespace qv {
 
 std::pmr::memory_resource* DeathWatchRoom()
 {
-    // The largest block is an index for a list of 512 listeners. Never destroyed, so that no list outlives it.
+    // The largest block is an index for a list of 1024 listeners. Never destroyed, so that no list outlives it.
     constexpr size_t kLargestBlock = size_t{1} << 17U;
     static auto* const room =
         new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = kLargestBlock});
