@@ -68,6 +68,8 @@ public:
     Ref<SceneObject> Parent() const { return parent; }
     /// The list changes when children are added, moved or destroyed: copy it for a loop that may do that.
     const std::vector<SceneObject*>& Children() const { return children; }
+    /// Room for that many children more than it has, for an object that others are hung on.
+    void ReserveChildren(size_t more) { children.reserve(children.size() + more); }
     /// Becomes the last child of `newParent`, or a root. Without `keepWorldPlace` its local values stay instead.
     void SetParent(Ref<SceneObject> newParent, bool keepWorldPlace = true);
     /// The nearest object of that name below this one, active or not; "A/B" is the nearest B below the nearest A.
