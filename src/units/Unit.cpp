@@ -11,11 +11,16 @@ namespace qv {
 
 std::pmr::memory_resource* DeathWatchRoom()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Each block of its own, so that the sanitizer sees a list used after its room went back.
+    return std::pmr::new_delete_resource();
+#else
     // The largest block is an index for a list of 1024 listeners. Never destroyed, so that no list outlives it.
     constexpr size_t kLargestBlock = size_t{1} << 17U;
     static auto* const room =
         new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = kLargestBlock});
     return room;
+#endif
 }
 
 void Unit::Describe(Schema<Unit>& schema)
