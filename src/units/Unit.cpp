@@ -31,7 +31,7 @@ void Unit::Describe(Schema<Unit>& schema)
 void Unit::OnLoad()
 {
     // Status marks and hit words hang on a unit while they show.
-    constexpr size_t kRoomForMarks = 8;
+    constexpr size_t kRoomForMarks = 16;
     Object().ReserveChildren(kRoomForMarks);
     iHealth = GetComponent<IHealth>();
     iAttack = GetComponent<IAttack>();
