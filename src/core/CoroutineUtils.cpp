@@ -17,18 +17,6 @@ Routine Interpolate(float duration, T minValue, T maxValue, std::function<void(T
 
 } // namespace
 
-Routine Blink(float duration, float blinkRate, std::function<void(bool)> OnBlink, Action OnFinish)
-{
-    bool off = false;
-    for (float timeRunning = 0; timeRunning < duration; timeRunning += blinkRate) {
-        off = !off;
-        OnBlink(off);
-        co_await Seconds(blinkRate);
-    }
-    if (OnFinish)
-        OnFinish();
-}
-
 Routine Lerp(float duration, float minValue, float maxValue, std::function<void(float)> OnStep, Action OnFinish)
 {
     return Interpolate(duration, minValue, maxValue, std::move(OnStep), std::move(OnFinish));

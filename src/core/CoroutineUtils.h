@@ -2,12 +2,26 @@
 
 #include "engine/scene/Component.h"
 
+#include <concepts>
+
 /// Timed steps for a component to start. Each takes its first step inside StartRoutine, runs on game time, and calls
 /// `OnFinish`, if there is one, as its last act; a routine that is stopped calls nothing more.
 namespace qv::CoroutineUtils {
 
 /// Calls `OnBlink` with true, false, true and so on, every `blinkRate` seconds while their sum is below `duration`.
-Routine Blink(float duration, float blinkRate, std::function<void(bool)> OnBlink, Action OnFinish = {});
+/// `OnBlink` lies in the routine's frame, however much it holds.
+template <std::invocable<bool> Blinker>
+Routine Blink(float duration, float blinkRate, Blinker OnBlink, Action OnFinish = {})
+{
+    bool off = false;
+    for (float timeRunning = 0; timeRunning < duration; timeRunning += blinkRate) {
+        off = !off;
+        OnBlink(off);
+        co_await Seconds(blinkRate);
+    }
+    if (OnFinish)
+        OnFinish();
+}
 
 /// Steps at the end of every frame. The first value is `minValue`; `maxValue` itself is never passed.
 Routine Lerp(float duration, float minValue, float maxValue, std::function<void(float)> OnStep, Action OnFinish = {});

@@ -3,6 +3,7 @@
 #include "battle/CameraManager.h"
 #include "battle/GameManager.h"
 #include "battle/hud/BagButtons.h"
+#include "core/CoroutineUtils.h"
 #include "core/EventManager.h"
 #include "engine/io/Localization.h"
 #include "engine/scene/Schema.h"
@@ -41,18 +42,13 @@ const HeroPrefs& SelectedHero()
     return GameStatic::HeroPrefs.at(GameStatic::heroSelected);
 }
 
-/// Moves a fill by `change` over `time` seconds, in steps of 1 / `time` seconds, as a blink of that rate would; its
-/// own routine, so that what it holds lies in its frame.
+/// Moves a fill by `change` over `time` seconds, in steps of 1 / `time` seconds.
 Routine RunTimer(Ref<Image> image, float change, float time, Action finish)
 {
     const float interval = 1 / time;
     const float step = change * interval / time;
-    for (float timeRunning = 0; timeRunning < time; timeRunning += interval) {
-        image->fillAmount += step;
-        co_await Seconds(interval);
-    }
-    if (finish)
-        finish();
+    return CoroutineUtils::Blink(
+        time, interval, [image, step](bool) { image->fillAmount += step; }, std::move(finish));
 }
 
 /// Whether the player has any soldier that the castle's next level could bring.
